@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <functional>
@@ -565,6 +566,19 @@ TEST(ButtonOwner, EveryNotificationMayEndTheButton)
         {"Space", nothing, [](CSFQTButton* b) { QTest::keyClick(b, Qt::Key_Space); }, "clicked"},
         {"the panel's command", nothing, [](CSFQTButton* b) { QTest::mouseClick(b, Qt::LeftButton); },
          "command"},
+        // The same through the window system, whose own handling goes on after the button's.
+        // (Not the pointer coming or going that way: the toolkit's own enter and leave handling
+        // touches the widget after its report, which no control can prevent.)
+        {"press in the window", nothing,
+         [](CSFQTButton* b) {
+             QTest::mousePress(b->window()->windowHandle(), Qt::LeftButton, {}, QPoint(40, 25));
+         },
+         "down"},
+        {"click in the window", nothing,
+         [](CSFQTButton* b) {
+             QTest::mouseClick(b->window()->windowHandle(), Qt::LeftButton, {}, QPoint(40, 25));
+         },
+         "clicked"},
     };
     for (const auto& way : ways)
         for (const testutil::OwnerReaction reaction : testutil::kOwnerReactions) {

@@ -19,6 +19,7 @@
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 
 #include <functional>
 #include <memory>
@@ -848,6 +849,11 @@ void Press(QWidget* w) { SendMouse(w, QEvent::MouseButtonPress, QPoint(8, 8)); }
 void Release(QWidget* w) { SendMouse(w, QEvent::MouseButtonRelease, QPoint(8, 8)); }
 void ClickIt(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(8, 8)); }
 void Space(QWidget* w) { QTest::keyClick(w, Qt::Key_Space); }
+// The click through the window system, whose own handling goes on after the box's.
+void ClickInTheWindow(QWidget* w)
+{
+    QTest::mouseClick(w->window()->windowHandle(), Qt::LeftButton, {}, w->mapTo(w->window(), QPoint(8, 8)));
+}
 
 TEST(CheckBoxOwner, EveryNotificationMayEndTheBox)
 {
@@ -860,6 +866,7 @@ TEST(CheckBoxOwner, EveryNotificationMayEndTheBox)
         {"release", Press, Release, "up"},
         {"click", Nothing, ClickIt, "check"},
         {"Space", Nothing, Space, "check"},
+        {"click in the window", Nothing, ClickInTheWindow, "check"},
         {"the panel's command", Nothing, ClickIt, "command"},
     };
     EachWayEndsTheBox(owner, ways, [&owner](QWidget* panel) -> QWidget* {
@@ -882,6 +889,7 @@ TEST(RadioBoxOwner, EveryNotificationMayEndTheBox)
     const std::vector<EndingWay> ways = {
         {"click", Nothing, ClickIt, "radio"},
         {"Space", Nothing, Space, "radio"},
+        {"click in the window", Nothing, ClickInTheWindow, "radio"},
         {"the panel's command after a click", Nothing, ClickIt, "command"},
         {"the panel's command after Space", Nothing, Space, "command"},
     };
