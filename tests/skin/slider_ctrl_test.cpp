@@ -42,6 +42,7 @@ public:
 };
 
 CSFQTSliderCtrl* Impl(CSFSliderCtrl* slider) { return dynamic_cast<CSFQTSliderCtrl*>(slider); }
+CSFQTSliderCtrl* Impl(QWidget* slider) { return dynamic_cast<CSFQTSliderCtrl*>(slider); }
 
 void SendWheel(QWidget* w, int notches)
 {
@@ -448,6 +449,14 @@ TEST(SliderOwner, EveryReportMayEndTheSlider)
         {"release", SLIDER_RESPONSE_ON_RELEASE, press,
          [](QWidget* s) { SendMouse(s, QEvent::MouseButtonRelease, QPoint(100, 8)); }},
         {"wheel", SLIDER_RESPONSE_ON_CHANGE, nothing, [](QWidget* s) { SendWheel(s, 1); }},
+        {"wheel at the end", SLIDER_RESPONSE_ON_CHANGE, [](QWidget* s) { Impl(s)->SetPos(100); },
+         [](QWidget* s) {
+             // Handed on to each parent while ignored, as the toolkit does with a turn from the
+             // window system.
+             for (QWidget* t = s; t; t = t->parentWidget())
+                 if (testutil::SendWheel(t, QPointF(5, 5), 120) || t->isWindow())
+                     return;
+         }},
         {"key press", SLIDER_RESPONSE_ON_CHANGE, nothing,
          [](QWidget* s) { QTest::keyPress(s, Qt::Key_Right); }},
         {"key release", SLIDER_RESPONSE_ON_RELEASE, [](QWidget* s) { QTest::keyPress(s, Qt::Key_Right); },
