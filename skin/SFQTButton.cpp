@@ -2,6 +2,7 @@
 
 #include "skin/SFMsgMap.h"
 #include "skin/SFQTControlHelpers.h"
+#include "skin/SFQTDeleteGuard.h"
 #include "skin/SFSkinString.h"
 
 #include <QCoreApplication>
@@ -253,10 +254,15 @@ void CSFQTButton::paintEvent(QPaintEvent* /*event*/)
     painter.drawText(TextRect(), m_nTextFlags, TextToDraw());
 }
 
+// Each report may delete the button (its owner closes the panel it sits in); the handler then
+// returns at once and touches nothing of it.
 void CSFQTButton::enterEvent(QEnterEvent* event)
 {
+    const CSFQTDeleteGuard guard(this);
     if (m_pEvent)
         m_pEvent->BTN_OnMouseMove(static_cast<int>(m_nID), 0, kNoPoint);
+    if (guard.IsDeleted())
+        return;
     if (!(m_bReEnter && m_nState == StateReleased)) {
         ChangeState(StateHover);
         StartFade();
@@ -266,16 +272,22 @@ void CSFQTButton::enterEvent(QEnterEvent* event)
 
 void CSFQTButton::leaveEvent(QEvent* event)
 {
+    const CSFQTDeleteGuard guard(this);
     if (m_pEvent)
         m_pEvent->BTN_OnMouseLeave(static_cast<int>(m_nID), 0, 0);
+    if (guard.IsDeleted())
+        return;
     ChangeState(m_bKeepAfterRelease ? StateReleased : StateNormal);
     QPushButton::leaveEvent(event);
 }
 
 void CSFQTButton::mousePressEvent(QMouseEvent* event)
 {
+    const CSFQTDeleteGuard guard(this);
     if (m_pEvent && event->button() != Qt::RightButton)
         m_pEvent->BTN_OnLButtonDown(static_cast<int>(m_nID), 0, kNoPoint);
+    if (guard.IsDeleted())
+        return;
     ChangeState(StatePressed);
     StartFade();
     QPushButton::mousePressEvent(event);
@@ -285,8 +297,11 @@ void CSFQTButton::mouseMoveEvent(QMouseEvent* event)
 {
     qCDebug(lcSkinButton) << "mousemove over";
     if (event->buttons() & Qt::LeftButton) {
+        const CSFQTDeleteGuard guard(this);
         if (m_pEvent)
             m_pEvent->BTN_OnMouseMove(static_cast<int>(m_nID), 0, kNoPoint);
+        if (guard.IsDeleted())
+            return;
         ChangeState(StatePressed);
     }
     if (m_nState != StatePressed && m_nState != StateHover) {
@@ -299,8 +314,11 @@ void CSFQTButton::mouseMoveEvent(QMouseEvent* event)
 void CSFQTButton::mouseReleaseEvent(QMouseEvent* event)
 {
     ChangeState(StateReleased);
+    const CSFQTDeleteGuard guard(this);
     if (m_pEvent)
         m_pEvent->BTN_OnLButtonUp(static_cast<int>(m_nID), 0, kNoPoint);
+    if (guard.IsDeleted())
+        return;
     QPushButton::mouseReleaseEvent(event);
 }
 
@@ -310,8 +328,11 @@ void CSFQTButton::resizeEvent(QResizeEvent* /*event*/) {}
 
 void CSFQTButton::OnClicked()
 {
+    const CSFQTDeleteGuard guard(this);
     if (m_pEvent)
         m_pEvent->BTN_OnClicked(static_cast<int>(m_nID));
+    if (guard.IsDeleted())
+        return;
     QObject* target = parent();
     if (!target || !QCoreApplication::instance())
         return;

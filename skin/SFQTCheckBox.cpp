@@ -1,6 +1,7 @@
 #include "skin/SFQTCheckBox.h"
 
 #include "skin/SFQTControlHelpers.h"
+#include "skin/SFQTDeleteGuard.h"
 #include "skin/SFQTToggleHelpers.h"
 #include "skin/SFSkinString.h"
 
@@ -111,26 +112,37 @@ void CSFQTCheckBox::leaveEvent(QEvent* event)
     QPushButton::leaveEvent(event);
 }
 
+// Each report may delete the box (its owner closes the panel it sits in); the handler then
+// returns at once and touches nothing of it.
 void CSFQTCheckBox::mousePressEvent(QMouseEvent* event)
 {
+    const CSFQTDeleteGuard guard(this);
     if (m_pEvent)
         m_pEvent->BTN_OnLButtonDown();
+    if (guard.IsDeleted())
+        return;
     SetState(StatePressed);
     QPushButton::mousePressEvent(event);
 }
 
 void CSFQTCheckBox::mouseMoveEvent(QMouseEvent* event)
 {
+    const CSFQTDeleteGuard guard(this);
     if ((event->buttons() & Qt::LeftButton) && m_pEvent)
         m_pEvent->BTN_OnMouseMove();
+    if (guard.IsDeleted())
+        return;
     QPushButton::mouseMoveEvent(event);
 }
 
 void CSFQTCheckBox::mouseReleaseEvent(QMouseEvent* event)
 {
     SetState(StateHover);
+    const CSFQTDeleteGuard guard(this);
     if (m_pEvent)
         m_pEvent->BTN_OnLButtonUp();
+    if (guard.IsDeleted())
+        return;
     // The base handler emits clicked() only for a release over the box; the flag is turned
     // there, so a release elsewhere leaves the box, its picture and its owner in step.
     QPushButton::mouseReleaseEvent(event);
@@ -140,8 +152,11 @@ void CSFQTCheckBox::OnCheckStateChanged()
 {
     m_bChecked = !m_bChecked;
     update();
+    const CSFQTDeleteGuard guard(this);
     if (m_pEvent)
         m_pEvent->Check_OnCheckStateChanged(m_bChecked ? 1 : 0, static_cast<int>(m_nID), POINT{0, 0});
+    if (guard.IsDeleted())
+        return;
     SFSendCommandToParent(this, m_nID);
 }
 

@@ -1,6 +1,7 @@
 #include "skin/SFQTRadioBox.h"
 
 #include "skin/SFQTControlHelpers.h"
+#include "skin/SFQTDeleteGuard.h"
 #include "skin/SFQTToggleHelpers.h"
 #include "skin/SFSkinString.h"
 
@@ -246,11 +247,15 @@ void CSFQTRadioBox::OnAnimationPicTransFinished()
     m_pAnimation = nullptr;
 }
 
-void CSFQTRadioBox::OnClicked(bool checked, QPoint pt)
+bool CSFQTRadioBox::OnClicked(bool checked, QPoint pt)
 {
+    const CSFQTDeleteGuard guard(this);
     if (m_pEvent)
         m_pEvent->RADIO_OnClicked(checked ? 1 : 0, static_cast<int>(m_nID), POINT{pt.x(), pt.y()});
+    if (guard.IsDeleted())
+        return false;
     SFSendCommandToParent(this, m_nID);
+    return !guard.IsDeleted();
 }
 
 void CSFQTRadioBox::enterEvent(QEnterEvent* event)
@@ -282,7 +287,8 @@ void CSFQTRadioBox::mouseReleaseEvent(QMouseEvent* event)
     if (rect().contains(pt)) {
         m_bChecked = !m_bChecked;
         SyncQtChecked();
-        OnClicked(m_bChecked, pt);
+        if (!OnClicked(m_bChecked, pt))
+            return;
     }
     // The base handler may click the Qt button; that click only follows the flag above.
     m_bInMouseRelease = true;

@@ -97,7 +97,8 @@ protected:
     void nextCheckState() override;
 
 private Q_SLOTS:
-    void OnClicked(bool checked, QPoint pt);
+    // Reports a toggle to the sink, then to the parent; false when either deleted the box.
+    bool OnClicked(bool checked, QPoint pt);
     void OnAnimationPicTransFinished();
 
 private:

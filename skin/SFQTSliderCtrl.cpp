@@ -2,6 +2,7 @@
 
 #include "skin/QSliderExStyle.h"
 #include "skin/SFQTControlHelpers.h"
+#include "skin/SFQTDeleteGuard.h"
 #include "skin/SFSkinString.h"
 
 #include <QCursor>
@@ -124,27 +125,34 @@ int CSFQTSliderCtrl::ValueAt(const QMouseEvent* event) const
                                           maximum());
 }
 
-void CSFQTSliderCtrl::FollowPointer(const QMouseEvent* event)
+bool CSFQTSliderCtrl::FollowPointer(const QMouseEvent* event)
 {
     const int v = ValueAt(event);
     if (v == value())
-        return;
+        return true;
     setValue(v);
     if (m_mode == SLIDER_RESPONSE_ON_CHANGE)
-        Report();
+        return Report();
+    return true;
 }
 
-void CSFQTSliderCtrl::Report()
+bool CSFQTSliderCtrl::Report()
 {
-    if (m_pEvent)
-        m_pEvent->SF_OnSliderPos(static_cast<int>(m_nID), value());
+    if (!m_pEvent)
+        return true;
+    const CSFQTDeleteGuard guard(this);
+    m_pEvent->SF_OnSliderPos(static_cast<int>(m_nID), value());
+    return !guard.IsDeleted();
 }
 
+// Each report may delete the slider (its owner closes the panel it sits in); the handler then
+// returns at once and touches nothing of it.
 void CSFQTSliderCtrl::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton)
         return;
-    FollowPointer(event);
+    if (!FollowPointer(event))
+        return;
     m_bPressed = 1;
     update();
 }
@@ -154,7 +162,8 @@ void CSFQTSliderCtrl::mouseMoveEvent(QMouseEvent* event)
     event->accept();
     if (!(event->buttons() & Qt::LeftButton) || !m_bPressed)
         return;
-    FollowPointer(event);
+    if (!FollowPointer(event))
+        return;
     if (m_bTooltipEnable)
         QToolTip::showText(event->globalPosition().toPoint(),
                            ToolTipText(value(), minimum(), maximum(), m_nTooltipKind), this);
@@ -162,8 +171,8 @@ void CSFQTSliderCtrl::mouseMoveEvent(QMouseEvent* event)
 
 void CSFQTSliderCtrl::mouseReleaseEvent(QMouseEvent* /*event*/)
 {
-    if (m_mode == SLIDER_RESPONSE_ON_RELEASE)
-        Report();
+    if (m_mode == SLIDER_RESPONSE_ON_RELEASE && !Report())
+        return;
     m_bPressed = 0;
     update();
 }
@@ -173,7 +182,10 @@ void CSFQTSliderCtrl::wheelEvent(QWheelEvent* event)
     if (m_mode != SLIDER_RESPONSE_ON_CHANGE)
         return;
     QSlider::wheelEvent(event);
-    Report();
+    // A wheel turn at either end is left to the parents; once the slider is gone the toolkit
+    // must not pass it on through the freed widget, so it ends here.
+    if (!Report())
+        event->accept();
 }
 
 void CSFQTSliderCtrl::keyPressEvent(QKeyEvent* event)

@@ -97,9 +97,10 @@ protected:
 
 private:
     int ValueAt(const QMouseEvent* event) const;
-    // Sets the value under the pointer; a change is reported in mode 0.
-    void FollowPointer(const QMouseEvent* event);
-    void Report();
+    // Sets the value under the pointer; a change is reported in mode 0. Both return false
+    // when the owner deleted the slider from inside the report.
+    bool FollowPointer(const QMouseEvent* event);
+    bool Report();
 
     QPixmap m_pieces[PieceEnd];
     QSliderExStyle* m_style;  // a child of the control, so it goes with it

@@ -5,6 +5,7 @@
 #include "skin/SFQTButton.h"
 #include "skin/SFSkinString.h"
 #include "tests/common/widget_test_util.h"
+#include "tests/skin/owner_reaction.h"
 
 #include <gtest/gtest.h>
 
@@ -15,8 +16,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -514,6 +517,91 @@ TEST_F(SkinButtonTest, FadeDipsAndReturnsAndNeverPilesUp)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(b->findChildren<QPropertyAnimation*>().isEmpty());
     EXPECT_FLOAT_EQ(b->picTransparence(), 1.0f);
+}
+
+// ---- The owner ends the button from a notification --------------------------------------
+
+// Each notification, and the command the click sends to the panel, may end the button: the
+// owner deletes it, deletes its panel, or runs a modal loop in which the panel is closed. The
+// button then touches nothing of itself (the sanitizer build and the valgrind run check) and
+// the owner hears nothing more.
+TEST(ButtonOwner, EveryNotificationMayEndTheButton)
+{
+    SkinFolder skin;
+    std::vector<std::string> log;
+    testutil::OwnerReactor reactor;
+    struct CEndingSink : ISFButtonEvent
+    {
+        std::function<void(const std::string&)> heard;
+        void BTN_OnLButtonDown(int, UINT, POINT) override { heard("down"); }
+        void BTN_OnLButtonUp(int, UINT, POINT) override { heard("up"); }
+        void BTN_OnMouseMove(int, UINT, POINT) override { heard("move"); }
+        void BTN_OnMouseLeave(int, UINT, LPARAM) override { heard("leave"); }
+        void BTN_OnClicked(int) override { heard("clicked"); }
+    } sink;
+    const auto heard = [&](const std::string& what) {
+        log.push_back(what);
+        reactor.Heard(what);
+    };
+    sink.heard = heard;
+
+    using Act = std::function<void(CSFQTButton*)>;
+    const Act nothing = [](CSFQTButton*) {};
+    const Act press = [](CSFQTButton* b) { testutil::SendMouse(b, QEvent::MouseButtonPress, QPoint(5, 5)); };
+    const struct
+    {
+        const char* what;
+        Act setup;
+        Act act;
+        std::string trigger;
+    } ways[] = {
+        {"pointer enters", nothing, [](CSFQTButton* b) { SendEnter(b, QPointF(5, 5)); }, "move"},
+        {"pointer leaves", nothing, [](CSFQTButton* b) { SendLeave(b); }, "leave"},
+        {"press", nothing, press, "down"},
+        {"drag", press, [](CSFQTButton* b) { testutil::SendMouse(b, QEvent::MouseMove, QPoint(6, 6)); },
+         "move"},
+        {"release", press,
+         [](CSFQTButton* b) { testutil::SendMouse(b, QEvent::MouseButtonRelease, QPoint(5, 5)); }, "up"},
+        {"click", nothing, [](CSFQTButton* b) { QTest::mouseClick(b, Qt::LeftButton); }, "clicked"},
+        {"Space", nothing, [](CSFQTButton* b) { QTest::keyClick(b, Qt::Key_Space); }, "clicked"},
+        {"the panel's command", nothing, [](CSFQTButton* b) { QTest::mouseClick(b, Qt::LeftButton); },
+         "command"},
+        // The same through the window system, whose own handling goes on after the button's.
+        // (Not the pointer coming or going that way: the toolkit's own enter and leave handling
+        // touches the widget after its report, which no control can prevent.)
+        {"press in the window", nothing,
+         [](CSFQTButton* b) {
+             QTest::mousePress(b->window()->windowHandle(), Qt::LeftButton, {}, QPoint(40, 25));
+         },
+         "down"},
+        {"click in the window", nothing,
+         [](CSFQTButton* b) {
+             QTest::mouseClick(b->window()->windowHandle(), Qt::LeftButton, {}, QPoint(40, 25));
+         },
+         "clicked"},
+    };
+    for (const auto& way : ways)
+        for (const testutil::OwnerReaction reaction : testutil::kOwnerReactions) {
+            SCOPED_TRACE(std::string(way.what) + ", the owner " + testutil::ReactionName(reaction));
+            QPointer<QWidget> panel = new testutil::OwnerPanel(heard);
+            auto* button = dynamic_cast<CSFQTButton*>(SF_CreateButton(&sink));
+            ASSERT_NE(button, nullptr);
+            ASSERT_EQ(button->Create(L"OK", WS_VISIBLE, RECT{10, 10, 70, 40}, panel.data(), 77), TRUE);
+            ImageButtonStyle style = SkinFolder::Style();
+            button->SetSkin(&style);
+            button->EnableAnimation(1);  // the fade touches the button after a press or an enter
+            panel->show();
+            way.setup(button);
+            log.clear();
+            reactor.Arm(reaction, button, panel.data(), way.trigger);
+            QPointer<QWidget> alive(button);
+            way.act(button);
+            EXPECT_TRUE(alive.isNull());
+            ASSERT_FALSE(log.empty());
+            EXPECT_EQ(log.back(), way.trigger);
+            delete alive.data();
+            delete panel.data();
+        }
 }
 
 }  // namespace

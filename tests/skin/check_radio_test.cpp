@@ -8,6 +8,7 @@
 #include "skin/SFSkinString.h"
 #include "tests/common/test_rect.h"
 #include "tests/common/widget_test_util.h"
+#include "tests/skin/owner_reaction.h"
 
 #include <gtest/gtest.h>
 
@@ -15,9 +16,12 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -779,6 +783,126 @@ TEST_F(SkinRadioBox, ResultSlotsAreReskinnedAndKeptExclusive)
     // Each click also reached the parent as a command with the slot's id.
     const Log expected = {"cmd(273,0,0,162)", "cmd(273,0,0,164)", "cmd(273,0,0,164)"};
     EXPECT_EQ(log, expected);
+}
+
+// ---- The owner ends the box from a notification -----------------------------------------
+
+// The owner of one box: its sink and its panel's command handler log what they hear and answer
+// the armed notification with a reaction that ends the box (deleting the box, deleting the
+// panel, or a modal run in which the panel is closed).
+struct EndingOwner : ISFCheckBoxEvent, ISFRadioBoxEvent
+{
+    EndingOwner()
+    {
+        heard = [this](const std::string& what) {
+            log.push_back(what);
+            reactor.Heard(what);
+        };
+    }
+    void BTN_OnLButtonDown() override { heard("down"); }
+    void BTN_OnLButtonUp() override { heard("up"); }
+    void BTN_OnMouseMove() override { heard("move"); }
+    void Check_OnCheckStateChanged(int, int, POINT) override { heard("check"); }
+    void RADIO_OnClicked(int, int, POINT) override { heard("radio"); }
+
+    Log log;
+    testutil::OwnerReactor reactor;
+    std::function<void(const std::string&)> heard;
+};
+
+struct EndingWay
+{
+    const char* what;
+    std::function<void(QWidget*)> setup;
+    std::function<void(QWidget*)> act;
+    std::string trigger;
+};
+
+// Makes a box on a fresh panel for each way and each reaction, arms the reaction and acts: the
+// box must be gone, the owner must have heard nothing after the trigger, and nothing may touch
+// the box afterwards (the sanitizer build and the valgrind run check).
+template <class Make>
+void EachWayEndsTheBox(EndingOwner& owner, const std::vector<EndingWay>& ways, Make make)
+{
+    for (const EndingWay& way : ways)
+        for (const testutil::OwnerReaction reaction : testutil::kOwnerReactions) {
+            SCOPED_TRACE(std::string(way.what) + ", the owner " + testutil::ReactionName(reaction));
+            QPointer<QWidget> panel = new testutil::OwnerPanel(owner.heard);
+            QWidget* box = make(panel.data());
+            ASSERT_NE(box, nullptr);
+            panel->show();
+            way.setup(box);
+            owner.log.clear();
+            owner.reactor.Arm(reaction, box, panel.data(), way.trigger);
+            QPointer<QWidget> alive(box);
+            way.act(box);
+            EXPECT_TRUE(alive.isNull());
+            ASSERT_FALSE(owner.log.empty());
+            EXPECT_EQ(owner.log.back(), way.trigger);
+            delete alive.data();
+            delete panel.data();
+        }
+}
+
+void Nothing(QWidget*) {}
+void Press(QWidget* w) { SendMouse(w, QEvent::MouseButtonPress, QPoint(8, 8)); }
+void Release(QWidget* w) { SendMouse(w, QEvent::MouseButtonRelease, QPoint(8, 8)); }
+void ClickIt(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(8, 8)); }
+void Space(QWidget* w) { QTest::keyClick(w, Qt::Key_Space); }
+// The click through the window system, whose own handling goes on after the box's.
+void ClickInTheWindow(QWidget* w)
+{
+    QTest::mouseClick(w->window()->windowHandle(), Qt::LeftButton, {}, w->mapTo(w->window(), QPoint(8, 8)));
+}
+
+TEST(CheckBoxOwner, EveryNotificationMayEndTheBox)
+{
+    SkinFolder skin;
+    skin.EightSolids(QSize(16, 16));
+    EndingOwner owner;
+    const std::vector<EndingWay> ways = {
+        {"press", Nothing, Press, "down"},
+        {"drag", Press, [](QWidget* w) { SendMouse(w, QEvent::MouseMove, QPoint(9, 9)); }, "move"},
+        {"release", Press, Release, "up"},
+        {"click", Nothing, ClickIt, "check"},
+        {"Space", Nothing, Space, "check"},
+        {"click in the window", Nothing, ClickInTheWindow, "check"},
+        {"the panel's command", Nothing, ClickIt, "command"},
+    };
+    EachWayEndsTheBox(owner, ways, [&owner](QWidget* panel) -> QWidget* {
+        auto* box = dynamic_cast<CSFQTCheckBox*>(SF_CreateCheckBox(&owner));
+        if (!box)
+            return nullptr;
+        box->Create("Disk", 0, Rect(10, 10, 60, 40), panel, 165);
+        ImageCheckBox names = EightNames<ImageCheckBox>();
+        box->SetSkin(&names);
+        return box;
+    });
+}
+
+// The video window's record box comes this way too (its window is the box's sink).
+TEST(RadioBoxOwner, EveryNotificationMayEndTheBox)
+{
+    SkinFolder skin;
+    skin.EightSolids(QSize(20, 20));
+    EndingOwner owner;
+    const std::vector<EndingWay> ways = {
+        {"click", Nothing, ClickIt, "radio"},
+        {"Space", Nothing, Space, "radio"},
+        {"click in the window", Nothing, ClickInTheWindow, "radio"},
+        {"the panel's command after a click", Nothing, ClickIt, "command"},
+        {"the panel's command after Space", Nothing, Space, "command"},
+    };
+    EachWayEndsTheBox(owner, ways, [&owner](QWidget* panel) -> QWidget* {
+        auto* box = dynamic_cast<CSFQTRadioBox*>(SF_CreateRadioBox(&owner));
+        if (!box)
+            return nullptr;
+        box->Create(L"Record", WS_VISIBLE, Rect(10, 10, 110, 50), panel, 159);
+        ImageRadioBox names = EightNames<ImageRadioBox>();
+        box->SetSkin(&names);
+        box->EnableAnimation(1);  // the fade touches the box after a release
+        return box;
+    });
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "tests/common/event_loop_util.h"
 #include "tests/common/test_rect.h"
 #include "tests/common/widget_test_util.h"
+#include "tests/skin/owner_reaction.h"
 
 #include <gtest/gtest.h>
 
@@ -17,11 +18,14 @@
 #include <QCursor>
 #include <QImage>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QTest>
 #include <QToolTip>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -38,6 +42,7 @@ public:
 };
 
 CSFQTSliderCtrl* Impl(CSFSliderCtrl* slider) { return dynamic_cast<CSFQTSliderCtrl*>(slider); }
+CSFQTSliderCtrl* Impl(QWidget* slider) { return dynamic_cast<CSFQTSliderCtrl*>(slider); }
 
 void SendWheel(QWidget* w, int notches)
 {
@@ -405,4 +410,78 @@ TEST_F(SkinSlider, KeysReportLikeThePointerInEachMode)
     QTest::keyClick(w, Qt::Key_A);
     const std::vector<std::pair<int, int>> released{{77, 2}};
     EXPECT_EQ(sink.events, released);
+}
+
+// ---- The owner ends the slider from a report ----------------------------------------------
+
+// Every report may end the slider: the owner deletes it, deletes its panel, or runs a modal
+// loop in which the panel is closed. The slider then touches nothing of itself (the sanitizer
+// build and the valgrind run check) and reports nothing more.
+TEST(SliderOwner, EveryReportMayEndTheSlider)
+{
+    SF_SetSkinPath(QStringLiteral(TESSALY_EXT_SKIN_DIR).toStdWString());
+    std::vector<std::string> log;
+    testutil::OwnerReactor reactor;
+    const auto heard = [&](const std::string& what) {
+        log.push_back(what);
+        reactor.Heard(what);
+    };
+    struct EndingSink : ISFSliderCtrlEvent
+    {
+        std::function<void(const std::string&)> heard;
+        void SF_OnSliderPos(int, int) override { heard("pos"); }
+    } sink;
+    sink.heard = heard;
+
+    using Act = std::function<void(QWidget*)>;
+    const Act nothing = [](QWidget*) {};
+    const Act press = [](QWidget* s) { SendMouse(s, QEvent::MouseButtonPress, QPoint(100, 8)); };
+    const struct
+    {
+        const char* what;
+        SLIDER_RESPONSE_MODE mode;
+        Act setup;
+        Act act;
+    } ways[] = {
+        {"press", SLIDER_RESPONSE_ON_CHANGE, nothing, press},
+        {"drag", SLIDER_RESPONSE_ON_CHANGE, press,
+         [](QWidget* s) { SendMouse(s, QEvent::MouseMove, QPoint(150, 8)); }},
+        {"release", SLIDER_RESPONSE_ON_RELEASE, press,
+         [](QWidget* s) { SendMouse(s, QEvent::MouseButtonRelease, QPoint(100, 8)); }},
+        {"wheel", SLIDER_RESPONSE_ON_CHANGE, nothing, [](QWidget* s) { SendWheel(s, 1); }},
+        {"wheel at the end", SLIDER_RESPONSE_ON_CHANGE, [](QWidget* s) { Impl(s)->SetPos(100); },
+         [](QWidget* s) {
+             // Handed on to each parent while ignored, as the toolkit does with a turn from the
+             // window system.
+             for (QWidget* t = s; t; t = t->parentWidget())
+                 if (testutil::SendWheel(t, QPointF(5, 5), 120) || t->isWindow())
+                     return;
+         }},
+        {"key press", SLIDER_RESPONSE_ON_CHANGE, nothing,
+         [](QWidget* s) { QTest::keyPress(s, Qt::Key_Right); }},
+        {"key release", SLIDER_RESPONSE_ON_RELEASE, [](QWidget* s) { QTest::keyPress(s, Qt::Key_Right); },
+         [](QWidget* s) { QTest::keyRelease(s, Qt::Key_Right); }},
+    };
+    for (const auto& way : ways)
+        for (const testutil::OwnerReaction reaction : testutil::kOwnerReactions) {
+            SCOPED_TRACE(std::string(way.what) + ", the owner " + testutil::ReactionName(reaction));
+            QPointer<QWidget> panel = new testutil::OwnerPanel(heard);
+            CSFSliderCtrl* slider = SF_CreateSliderCtrl(&sink);
+            ASSERT_NE(slider, nullptr);
+            ImageSliderStyle skin = SliderSkinRecord();
+            slider->SetSkin(&skin);
+            ASSERT_EQ(slider->Create(WS_VISIBLE, Rect(10, 10, 210, 26), panel.data(), 77, way.mode), 1);
+            QWidget* w = Impl(slider);
+            ASSERT_NE(w, nullptr);
+            panel->show();
+            way.setup(w);
+            log.clear();
+            reactor.Arm(reaction, w, panel.data(), "pos");
+            QPointer<QWidget> alive(w);
+            way.act(w);
+            EXPECT_TRUE(alive.isNull());
+            EXPECT_EQ(log, std::vector<std::string>{"pos"});
+            delete alive.data();
+            delete panel.data();
+        }
 }

@@ -9,6 +9,7 @@
 #include "skin/ext/SFQTVideoWindowSubWnd.h"
 #include "skin/ext/SFSkinRecordsExt.h"
 #include "tests/common/widget_test_util.h"
+#include "tests/skin/owner_reaction.h"
 
 #include <gtest/gtest.h>
 
@@ -385,6 +386,54 @@ TEST_F(VideoWindowTest, OwnerMayDeleteTheWindowFromAnyReport)
         ASSERT_FALSE(closer.log.empty());
         EXPECT_EQ(closer.log.back(), way.last);
         delete alive.data();
+    }
+    facade = nullptr;
+    window = nullptr;
+}
+
+// The record box is a core radio box whose sink is the window: an owner that ends the window
+// from OnBnClickedVideoRecord (deleting it, deleting its panel, or closing the panel in a modal
+// run) ends the box inside its own click, which then touches nothing of itself.
+class VideoWindowOwner : public VideoWindowTest
+{};
+
+TEST_F(VideoWindowOwner, TheRecordBoxClickMayEndTheWindow)
+{
+    struct Ender : RecordingSink
+    {
+        void OnBnClickedVideoRecord(int index, int id, int checked) override
+        {
+            Add("record", {index, id, checked});
+            reactor.Heard("record");
+        }
+        testutil::OwnerReactor reactor;
+    };
+    for (const testutil::OwnerReaction reaction : testutil::kOwnerReactions) {
+        SCOPED_TRACE(testutil::ReactionName(reaction));
+        Ender ender;
+        QPointer<QWidget> panel = new QWidget;
+        panel->resize(400, 300);
+        facade = SF_CreateVideoWindow(VIDEOWINDOW_NORMAL, &ender, 3, 3);
+        ASSERT_NE(facade, nullptr);
+        ImageVideoWindowStyle skin = Skin();
+        facade->SetSkin(&skin);
+        ASSERT_EQ(facade->Create(L"", RECT{0, 0, 400, 300}, panel.data(), 7), 1);
+        facade->ShowWindow(1);
+        facade->SetDefaultLayout(DEFAULT_LAYOUT_4);
+        panel->show();
+        window = dynamic_cast<CSFQTVideoWindow*>(facade);
+        ASSERT_NE(window, nullptr);
+        QWidget* box = window->RecordBox();
+        box->move(250, 10);  // the owner places and shows it
+        box->show();
+        ender.log.clear();
+        ender.reactor.Arm(reaction, window, panel.data(), "record");
+        QPointer<QWidget> alive(window);
+        testutil::Click(box);
+        EXPECT_TRUE(alive.isNull());
+        EXPECT_EQ(ender.log, (std::vector<std::string>{"record 1 1 1"}));
+        delete alive.data();
+        delete panel.data();
     }
     facade = nullptr;
     window = nullptr;

@@ -1,0 +1,126 @@
+// The ways an owner may answer a control's notification that end the control: it deletes the
+// control, deletes the panel the control sits in, or opens a modal run (a nested event loop)
+// during which the user closes the panel. A test arms a reaction for one notification and
+// checks that the control touched nothing of itself afterwards (the sanitizer build and the
+// valgrind run see any touch).
+#pragma once
+
+#include "skin/SFMsgMap.h"
+
+#include <QEvent>
+#include <QEventLoop>
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+namespace testutil {
+
+enum class OwnerReaction
+{
+    DeleteControl,
+    DeletePanel,
+    ClosePanelInModalRun,
+};
+
+inline constexpr std::initializer_list<OwnerReaction> kOwnerReactions = {
+    OwnerReaction::DeleteControl, OwnerReaction::DeletePanel, OwnerReaction::ClosePanelInModalRun};
+
+inline const char* ReactionName(OwnerReaction reaction)
+{
+    switch (reaction) {
+    case OwnerReaction::DeleteControl:
+        return "deletes the control";
+    case OwnerReaction::DeletePanel:
+        return "deletes the panel";
+    case OwnerReaction::ClosePanelInModalRun:
+        return "closes the panel in a modal run";
+    }
+    return "?";
+}
+
+// Carries the armed reaction out once, at the notification named trigger.
+class OwnerReactor
+{
+public:
+    void Arm(OwnerReaction reaction, QWidget* control, QWidget* panel, std::string trigger)
+    {
+        m_reaction = reaction;
+        m_control = control;
+        m_panel = panel;
+        m_trigger = std::move(trigger);
+        m_armed = true;
+    }
+
+    // Called by the owner's sink with the name of each notification it hears.
+    void Heard(const std::string& what)
+    {
+        if (!m_armed || what != m_trigger)
+            return;
+        m_armed = false;
+        switch (m_reaction) {
+        case OwnerReaction::DeleteControl:
+            delete m_control.data();
+            break;
+        case OwnerReaction::DeletePanel:
+            delete m_panel.data();
+            break;
+        case OwnerReaction::ClosePanelInModalRun:
+            RunModalWhileThePanelCloses();
+            break;
+        }
+    }
+
+private:
+    // The panel closes itself (and is deleted on close) from inside the run, as a user's
+    // click on its close box would; the run ends once it is gone.
+    void RunModalWhileThePanelCloses()
+    {
+        if (!m_panel)
+            return;
+        QEventLoop loop;
+        QObject::connect(m_panel.data(), &QObject::destroyed, &loop, &QEventLoop::quit);
+        QTimer::singleShot(5000, &loop, &QEventLoop::quit);  // never hang a test
+        m_panel->setAttribute(Qt::WA_DeleteOnClose);
+        QPointer<QWidget> panel = m_panel;
+        QTimer::singleShot(0, &loop, [panel] {
+            if (panel)
+                panel->close();
+        });
+        loop.exec();
+    }
+
+    OwnerReaction m_reaction = OwnerReaction::DeleteControl;
+    QPointer<QWidget> m_control;
+    QPointer<QWidget> m_panel;
+    std::string m_trigger;
+    bool m_armed = false;
+};
+
+// The panel a control sits in: a window that hands each command its children send it to the
+// owner, as "command".
+class OwnerPanel : public QWidget
+{
+public:
+    explicit OwnerPanel(std::function<void(const std::string&)> heard) : m_heard(std::move(heard))
+    {
+        resize(300, 200);
+    }
+
+protected:
+    void customEvent(QEvent* event) override
+    {
+        if (event->type() == CSFCustomEvent::EventType())
+            m_heard("command");
+    }
+
+private:
+    std::function<void(const std::string&)> m_heard;
+};
+
+}  // namespace testutil
