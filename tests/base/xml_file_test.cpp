@@ -314,6 +314,35 @@ TEST_F(XmlFileTest, NestingIsCountedAsTheParserReadsTheMarkup)
     }
 }
 
+// Around the bound, every level wrapped in markup the parser steps over in its own way: one
+// level under the bound is read, one over is refused.
+TEST_F(XmlFileTest, NestingAroundTheBoundCountsOnlyElements)
+{
+    const struct
+    {
+        const char* name;
+        std::string open, close;  // one level
+    } levels[] = {
+        {"a comment holding '>' before each element", "<!-- > --><a>", "</a>"},
+        {"a CDATA section holding '>' before each element", "<a><![CDATA[ > ]]>", "</a>"},
+        {"'/>' in single quotes", "<a b='/>'>", "</a>"},
+        {"'/>' in double quotes", "<a b=\"/>\">", "</a>"},
+        {"a name starting with byte 127", "<\x7f>", "</\x7f>"},
+        {"a name starting with a byte above 127", "<\xc3\xa9>", "</\xc3\xa9>"},
+    };
+    for (const auto& l : levels) {
+        for (const int depth : {VesperonBase::kMaxXmlDepth, VesperonBase::kMaxXmlDepth + 1}) {
+            SCOPED_TRACE(testing::Message() << l.name << ", " << depth << " levels");
+            const std::string text = Repeated(l.open, depth) + Repeated(l.close, depth);
+            TiXmlDocument doc;
+            std::string error;
+            EXPECT_EQ(depth <= VesperonBase::kMaxXmlDepth,
+                      VesperonBase::ParseXmlText(text, doc, TIXML_ENCODING_UTF8, &error))
+                << error;
+        }
+    }
+}
+
 // A save that was killed before its rename leaves its temporary file; the next save removes
 // those of its own name that no save holds, and nothing else.
 TEST_F(XmlFileTest, SaveRemovesTheTemporaryFilesOfKilledSaves)
