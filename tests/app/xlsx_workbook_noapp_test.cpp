@@ -494,4 +494,25 @@ TEST(XlsxWorkbook, PartsNestedTooDeepDoNotOpen)
     }
 }
 
+// Only the tabs there are are worksheets: the index one past the last tab is none, however many
+// tabs the workbook has.
+TEST(XlsxWorkbook, NoWorksheetPastTheLastTab)
+{
+    testutil::TempDir dir;
+    for (int tabs = 1; tabs <= 5; ++tabs) {
+        SCOPED_TRACE(tabs);
+        testutil::XlsxBuilder b;
+        for (int i = 0; i < tabs; ++i)
+            b.AddSheet("S" + std::to_string(i), {{"1"}});
+        const std::string path = dir / "tabs.xlsx";
+        ASSERT_TRUE(b.Write(path));
+        CXlsxWorkbook wb;
+        ASSERT_TRUE(wb.Load(path));
+        ASSERT_EQ(wb.SheetCount(), tabs);
+        EXPECT_TRUE(wb.IsWorksheet(tabs - 1));
+        EXPECT_FALSE(wb.IsWorksheet(tabs));
+        EXPECT_FALSE(wb.IsWorksheet(-1));
+    }
+}
+
 }  // namespace

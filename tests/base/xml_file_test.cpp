@@ -13,8 +13,10 @@
 #include <tinyxml.h>
 
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -314,6 +316,35 @@ TEST_F(XmlFileTest, NestingIsCountedAsTheParserReadsTheMarkup)
     }
 }
 
+// Around the bound, every level wrapped in markup the parser steps over in its own way: one
+// level under the bound is read, one over is refused.
+TEST_F(XmlFileTest, NestingAroundTheBoundCountsOnlyElements)
+{
+    const struct
+    {
+        const char* name;
+        std::string open, close;  // one level
+    } levels[] = {
+        {"a comment holding '>' before each element", "<!-- > --><a>", "</a>"},
+        {"a CDATA section holding '>' before each element", "<a><![CDATA[ > ]]>", "</a>"},
+        {"'/>' in single quotes", "<a b='/>'>", "</a>"},
+        {"'/>' in double quotes", "<a b=\"/>\">", "</a>"},
+        {"a name starting with byte 127", "<\x7f>", "</\x7f>"},
+        {"a name starting with a byte above 127", "<\xc3\xa9>", "</\xc3\xa9>"},
+    };
+    for (const auto& l : levels) {
+        for (const int depth : {VesperonBase::kMaxXmlDepth, VesperonBase::kMaxXmlDepth + 1}) {
+            SCOPED_TRACE(testing::Message() << l.name << ", " << depth << " levels");
+            const std::string text = Repeated(l.open, depth) + Repeated(l.close, depth);
+            TiXmlDocument doc;
+            std::string error;
+            EXPECT_EQ(depth <= VesperonBase::kMaxXmlDepth,
+                      VesperonBase::ParseXmlText(text, doc, TIXML_ENCODING_UTF8, &error))
+                << error;
+        }
+    }
+}
+
 // A save that was killed before its rename leaves its temporary file; the next save removes
 // those of its own name that no save holds, and nothing else.
 TEST_F(XmlFileTest, SaveRemovesTheTemporaryFilesOfKilledSaves)
@@ -342,6 +373,50 @@ TEST_F(XmlFileTest, SaveRemovesTheTemporaryFilesOfKilledSaves)
     ASSERT_TRUE(VesperonBase::SaveXmlFile(Path("f.xml"), doc));
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(Path(".f.xml.Held12"))));
     EXPECT_EQ("<a />\n", ReadFile(Path("f.xml")));
+}
+
+// A node that runs a probe while the save writes it: the save's temporary file exists then.
+class ProbeComment : public TiXmlComment
+{
+public:
+    explicit ProbeComment(std::function<void()> probe) : TiXmlComment("probe"), m_probe(std::move(probe)) {}
+    void Print(FILE* cfile, int depth) const override
+    {
+        m_probe();
+        TiXmlComment::Print(cfile, depth);
+    }
+
+private:
+    std::function<void()> m_probe;
+};
+
+// While a save writes, its temporary file is locked: no one else takes the lock, and another
+// save of the same file, whose clean-up runs meanwhile, leaves it in place.
+TEST_F(XmlFileTest, ASaveHoldsItsTemporaryFileLockedWhileItWrites)
+{
+    int temps = 0, lockable = 0;
+    bool innerSaved = false;
+    TiXmlDocument doc;
+    doc.Parse("<a />");
+    doc.LinkEndChild(new ProbeComment([&] {
+        for (const QString& name : QDir(m_dir.path()).entryList({".f.xml.*"}, QDir::Files | QDir::Hidden)) {
+            ++temps;
+            const int fd = ::open(Path(name.toUtf8().constData()).c_str(), O_RDONLY | O_CLOEXEC);
+            if (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+                ++lockable;
+            if (fd >= 0)
+                ::close(fd);
+        }
+        TiXmlDocument inner;
+        inner.Parse("<inner />");
+        innerSaved = VesperonBase::SaveXmlFile(Path("f.xml"), inner);
+    }));
+    ASSERT_TRUE(VesperonBase::SaveXmlFile(Path("f.xml"), doc));
+    EXPECT_EQ(1, temps);
+    EXPECT_EQ(0, lockable);
+    EXPECT_TRUE(innerSaved);
+    EXPECT_EQ("<a />\n<!--probe-->\n", ReadFile(Path("f.xml")));
+    EXPECT_EQ(QStringList{"f.xml"}, QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden));
 }
 
 TEST_F(XmlFileTest, FailedSaveGivesTheSystemsReason)

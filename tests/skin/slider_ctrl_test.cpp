@@ -412,6 +412,31 @@ TEST_F(SkinSlider, KeysReportLikeThePointerInEachMode)
     EXPECT_EQ(sink.events, released);
 }
 
+// Mode 1 forgets a key once it is released: the next key pressed is a key of its own, reported
+// at its release, and a stray second release of the first key says nothing.
+TEST_F(SkinSlider, OnReleaseModeTakesEachKeyAfresh)
+{
+    Make(SLIDER_RESPONSE_ON_RELEASE);
+    const struct
+    {
+        QEvent::Type type;
+        Qt::Key key;
+        int reports;  // reports heard so far
+    } steps[] = {
+        {QEvent::KeyPress, Qt::Key_Right, 0},    {QEvent::KeyRelease, Qt::Key_Right, 1},
+        {QEvent::KeyRelease, Qt::Key_Right, 1},  {QEvent::KeyPress, Qt::Key_PageUp, 1},
+        {QEvent::KeyRelease, Qt::Key_PageUp, 2}, {QEvent::KeyPress, Qt::Key_Left, 2},
+        {QEvent::KeyRelease, Qt::Key_Left, 3},
+    };
+    for (const auto& step : steps) {
+        QKeyEvent e(step.type, step.key, Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+        EXPECT_EQ(sink.events.size(), static_cast<size_t>(step.reports)) << step.type << " " << step.key;
+    }
+    const std::vector<std::pair<int, int>> expected{{77, 1}, {77, 11}, {77, 10}};
+    EXPECT_EQ(sink.events, expected);
+}
+
 // ---- The owner ends the slider from a report ----------------------------------------------
 
 // Every report may end the slider: the owner deletes it, deletes its panel, or runs a modal

@@ -10,6 +10,7 @@
 #include <climits>
 #include <cstdlib>
 #include <ctime>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -525,6 +526,92 @@ TEST(PlayProgressModel, DayFilingNarrowsAPaintToTheRecordsInView)
     }
 }
 
+// Records listed out of step: a long record that reaches past later, shorter ones is still a
+// candidate for the later seconds, and one listed last that starts early is one for the early
+// seconds.
+TEST(PlayProgressModel, DayFilingFindsOverlappingRecords)
+{
+    Model m;
+    const int d = Utc(2024, 5, 6);
+    m.data.AddChannel(Channel(1, {{1, d + 1000, d + 50000, 2},
+                                  {2, d + 2000, d + 3000, 2},
+                                  {3, d + 4000, d + 5000, 2},
+                                  {4, d + 60000, d + 61000, 2},
+                                  {5, d + 500, d + 600, 2}}));
+    const PlayProgressDayFiling& filing = m.data.days.at(1).days.at({2024, 5, 6});
+    const struct
+    {
+        int from, to;
+        std::vector<int> ids;  // the records among the candidates that meet from..to
+    } cases[] = {{40000, 40000, {1}}, {49999, 50000, {1}}, {5001, 6000, {1}},
+                 {550, 550, {5}},     {60500, 60500, {4}}, {2500, 4500, {1, 2, 3}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.from << ".." << c.to);
+        const auto range = filing.Candidates(c.from, c.to);
+        std::vector<int> met;
+        for (std::size_t k = range.first; k < range.second; ++k) {
+            const PlayProgressDayFiling::Entry& e = filing.Entries()[k];
+            if (e.nFrom <= c.to && e.nTo >= c.from)
+                met.push_back(e.pRecord->nRecordID);
+        }
+        EXPECT_EQ(met, c.ids);
+    }
+}
+
+// Day arithmetic across the end of February, in leap and common years, both ways.
+TEST(PlayProgressModel, DaysCountAcrossTheEndOfFebruary)
+{
+    const struct
+    {
+        PlayProgressDate day;
+        int t;
+        std::int64_t seconds;
+    } cases[] = {
+        {{2024, 2, 28}, Utc(2024, 3, 1, 1), 2 * 86400 + 3600},
+        {{2023, 2, 28}, Utc(2023, 3, 1, 1), 86400 + 3600},
+        {{2024, 3, 1}, Utc(2024, 2, 28, 1), -2 * 86400 + 3600},
+        {{2023, 3, 1}, Utc(2023, 2, 28, 1), -86400 + 3600},
+        {{2024, 2, 29}, Utc(2024, 3, 1), 86400},
+        {{2000, 2, 28}, Utc(2000, 3, 1), 2 * 86400},
+        {{2023, 1, 31}, Utc(2023, 3, 1), 29 * 86400},
+        {{2024, 3, 1}, Utc(2024, 1, 31), -30 * 86400},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.day.nYear << "-" << c.day.nMonth << "-" << c.day.nDay);
+        EXPECT_EQ(SecondsFromDay(c.t, c.day), c.seconds);
+        EXPECT_EQ(TimeAtSecondsOfDay(c.day, c.seconds), c.t);
+    }
+}
+
+// Record mode always shows the whole span: no scroll or zoom moves its offset off 0, also for
+// a time or an anchor left of the span.
+TEST(PlayProgressModel, RecordModeOffsetStaysAtZero)
+{
+    Model m;
+    m.Layout(500);
+    m.data.AddChannel(Channel(1, {{7, 10000, 20000, 2}, {9, 40000, 60000, 4}}));
+    m.data.bRecordMode = true;
+    m.data.nRecordChannel = 1;
+    m.data.Resize(0);
+    const std::function<void(PlayProgressData&)> steps[] = {
+        [](PlayProgressData& d) { d.ScrollToTime(5000); },
+        [](PlayProgressData& d) { d.ScrollToTime(100); },
+        [](PlayProgressData& d) { d.ScrollToTime(35000); },
+        [](PlayProgressData& d) { d.ScrollToTime(90000); },
+        [](PlayProgressData& d) { d.ZoomIn(0); },
+        [](PlayProgressData& d) { d.ZoomIn(400); },
+        [](PlayProgressData& d) { d.ZoomOut(300); },
+        [](PlayProgressData& d) { d.SetZoom(5, 250); },
+    };
+    int i = 0;
+    for (const auto& step : steps) {
+        SCOPED_TRACE(i++);
+        step(m.data);
+        EXPECT_EQ(m.data.nRecordOffset, 0);
+        EXPECT_EQ(m.data.nRecordWidth, 500);
+    }
+}
+
 // ---- What a caller sees of the model's edges --------------------------------------------
 
 TEST(PlayProgressModel, ZeroLengthRecordsGiveNoCursor)
@@ -554,6 +641,32 @@ TEST(PlayProgressModel, RemovingAChannelKeepsTheDayPositionAfterSteppingBack)
     EXPECT_EQ(m.data.nDayIndex, 1);
     m.data.RemoveChannel(1);
     EXPECT_EQ(m.data.nDayIndex, 0);
+}
+
+// A record that ends before it starts is filed under both its days, and the channel shows the
+// later one: the day buttons can then take it back before the day it started on, and the shared
+// day position below 0. Removing a channel then follows the channel that went furthest back.
+TEST(PlayProgressModel, RemovingAChannelKeepsANegativeDayPosition)
+{
+    Model m;
+    const int d = Utc(2024, 5, 6);
+    // Channel 3 has days 6 and 7 and cannot go back; channel 1 shows day 8 and can go back to 6;
+    // channel 2 shows day 8 and can go back to 7 and 6.
+    m.data.AddChannel(OnDays(3, d, {0, 1}));
+    m.data.AddChannel(Channel(1, {{1, d + 2 * 86400 + 3600, d + 3600, 2}}));
+    m.data.AddChannel(
+        Channel(2, {{1, d + 2 * 86400 + 3600, d + 86400 + 3600, 2}, {2, d + 2 * 86400 + 3600, d + 3600, 2}}));
+    ASSERT_TRUE(m.data.bPrevDay);
+    m.data.StepPrevDay();
+    m.data.StepPrevDay();
+    ASSERT_EQ(m.data.nDayIndex, -2);
+    ASSERT_EQ(m.data.dayIndexes.at(1), -1);
+    ASSERT_EQ(m.data.dayIndexes.at(2), -2);
+    ASSERT_EQ(m.data.dayIndexes.at(3), 0);
+    m.data.RemoveChannel(3);
+    EXPECT_EQ(m.data.nDayIndex, -2);
+    m.data.RemoveChannel(2);
+    EXPECT_EQ(m.data.nDayIndex, -1);
 }
 
 TEST(PlayProgressModel, FiveChannelsKeepTheFirstHighlighted)

@@ -348,6 +348,99 @@ TEST_F(PlayProgressPanelTest, BarsFollowTheTypeFilterAndTheDay)
     EXPECT_FALSE(GreenDominant(next.pixel(XAt(10 * 3600 + 1800), y)));
 }
 
+// Pixels of the painted panel at its edges, each probe after its own setting of zoom, scroll,
+// cursor and type filter. Channel 1 in row 0 is highlighted.
+TEST_F(PlayProgressPanelTest, PaintedEdgesReadBackFromTheImage)
+{
+    const int kRight = kTimeLeft + kTimeWidth - 1;
+    auto rule = [](QRgb c) { return c == QColor(Qt::darkGray).rgb(); };
+    auto highlight = [](QRgb c) { return c == qRgb(56, 182, 255); };
+    // A labelled ruler tick exactly on the time area's last pixel column.
+    auto tickAtRightEdge = [this, kRight] {
+        const PlayProgressData::RulerLevel level = PlayProgressData::RulerLevelFor(Data().nDayWidth / 24);
+        const int unit = level.nLastUnit * 3 / 4 / level.nLabelEvery * level.nLabelEvery;
+        control->ScrollBar()->setValue(
+            static_cast<int>(Data().DaySecondsToX(std::int64_t(unit) * level.nUnitSeconds)) -
+            (kRight - kTimeLeft));
+    };
+    const struct
+    {
+        const char* name;
+        int zoom, mask, cursor;  // cursor: seconds of the day
+        std::function<void()> scroll;
+        QPoint at;
+        std::function<bool(QRgb)> is;
+        bool expected;
+    } probes[] = {
+        {"the rule of the bottom row",
+         1,
+         1,
+         0,
+         {},
+         {XAt(5 * 3600 + 900), kRowTop + 3 * kRowHeight},
+         rule,
+         true},
+        {"the rule's right end", 1, 1, 0, {}, {kRight, kRowTop + 2 * kRowHeight}, rule, true},
+        {"the highlight's right edge", 1, 1, 0, {}, {kRight, RowY(0)}, highlight, true},
+        {"nothing right of the highlight", 1, 1, 0, {}, {kRight + 1, RowY(0)}, highlight, false},
+        {"a tick on the right edge", 2, 1, 0, tickAtRightEdge, {kRight, RowY(1)}, rule, true},
+        // Scrolled to 12:00 at zoom 100: the record ending at 12:00:01 shows at the left edge.
+        {"a bar ending as the view starts",
+         100,
+         1,
+         0,
+         [this] { control->ScrollBar()->setValue(39000); },
+         {kTimeLeft, RowY(0)},
+         GreenDominant,
+         true},
+        {"type 6 with the mask at 2", 1, 2, 0, {}, {XAt(15 * 3600 + 1800), RowY(0)}, GreenDominant, false},
+        {"type 6 with the mask at 4", 1, 4, 0, {}, {XAt(15 * 3600 + 1800), RowY(0)}, GreenDominant, false},
+        {"type 6 with the mask at 6", 1, 6, 0, {}, {XAt(15 * 3600 + 1800), RowY(0)}, GreenDominant, true},
+    };
+    facade->AddChannel(Channel(1, {{101, kDay1 + 11 * 3600, kDay1 + 12 * 3600 + 1, 2},
+                                   {102, kDay1 + 15 * 3600, kDay1 + 16 * 3600, 6}}));
+    ASSERT_EQ(Data().nHighlight, 1);
+    for (const auto& p : probes) {
+        SCOPED_TRACE(p.name);
+        facade->SetZoom(p.zoom);
+        facade->SetRecordTypeFilter(p.mask);
+        facade->SetPosition(1, kDay1 + (p.cursor ? p.cursor : 11 * 3600));
+        control->ScrollBar()->setValue(0);
+        if (p.scroll)
+            p.scroll();
+        const QRgb c = Grab().pixel(p.at);
+        EXPECT_EQ(p.is(c), p.expected) << std::hex << c;
+    }
+    // A cursor scrolled out of view (12:00 is at the left edge at zoom 100) draws neither its
+    // line nor its label at the edge: the edge looks as with the cursor well inside the view.
+    auto edge = [this](int cursor, int x) {
+        facade->SetPosition(1, kDay1 + cursor);
+        control->ScrollBar()->setValue(39000);
+        return Grab().copy(x, kRowTop, 40, kRowHeight);
+    };
+    facade->SetZoom(100);
+    facade->SetRecordTypeFilter(1);
+    const QImage leftClear = edge(12 * 3600 + 300, kTimeLeft);
+    const QImage rightClear = edge(12 * 3600 + 300, kRight - 39);
+    EXPECT_EQ(edge(11 * 3600, kTimeLeft), leftClear);
+    EXPECT_EQ(edge(13 * 3600, kRight - 39), rightClear);
+    EXPECT_NE(edge(12 * 3600 + 10, kTimeLeft), leftClear);
+    EXPECT_NE(edge(12 * 3600 + 770, kRight - 39), rightClear);
+}
+
+// A drag that leaves the time area on the left sets the cursor to the time at its left edge.
+TEST_F(PlayProgressPanelTest, DragPastTheLeftEdgeStopsAtTheTimeThere)
+{
+    facade->AddChannel(TwoDayChannel());
+    facade->SetZoom(2);
+    control->ScrollBar()->setValue(kTimeWidth / 2);  // the view starts at 06:00
+    Press(QPoint(XAt(5 * 3600), RowY(0)));
+    Move(QPoint(kTimeLeft / 2, RowY(0)));
+    EXPECT_EQ(facade->GetPosition(1), kDay1 + 6 * 3600);
+    Release(QPoint(kTimeLeft / 2, RowY(0)));
+    EXPECT_EQ(facade->GetPosition(1), kDay1 + 6 * 3600);
+}
+
 TEST_F(PlayProgressPanelTest, SkinPicturesArePainted)
 {
     auto blue = [](QRgb c) { return qBlue(c) > 200 && qRed(c) < 120; };
