@@ -207,6 +207,21 @@ protected:
         return list->grab().toImage();
     }
 
+    // Arms the column-5 edit route as the user does (a double click on the editable cell of
+    // row 1, the edit given up with Escape): from then on every change of an item that does not
+    // come through the facade, as the table's commit of an editor, reports code 10.
+    void ArmColumnFiveEdit()
+    {
+        const size_t edits = parent.Codes(10).size();
+        facade->SetItemEditable(1, 5);
+        DoubleClickCell(1, 5);
+        QLineEdit* editor = list->viewport()->findChild<QLineEdit*>();
+        ASSERT_NE(editor, nullptr);
+        QTest::keyClick(editor, Qt::Key_Escape);
+        Settle();
+        ASSERT_EQ(parent.Codes(10).size(), edits);
+    }
+
     QPoint CellCentre(int row, int col) const
     {
         return list->visualRect(list->model()->index(row, col)).center();
@@ -462,6 +477,23 @@ TEST_F(ListTest, ClickAfterADoubleClickWhoseReleaseNeverCameReportsItsRow)
     EXPECT_EQ(facade->IsSelected(0), 0);
 }
 
+// The release that ends a double click is its own; the list's next release is an ordinary
+// one that reports its row, also one whose press the list never saw (it went to a popup that
+// the press closed).
+TEST_F(ListTest, ReleaseAfterAFinishedDoubleClickIsAnOrdinaryOne)
+{
+    AddRows({L"1", L"2", L"3"});
+    DoubleClickCell(1, 2);
+    ASSERT_EQ(parent.Codes(3).size(), 1u);
+    parent.messages.clear();
+    sink.calls.clear();
+
+    QTest::mouseRelease(list->viewport(), Qt::LeftButton, Qt::NoModifier, CellCentre(1, 2));
+    EXPECT_EQ(sink.calls, std::vector<std::string>{"release(1)"});
+    ASSERT_EQ(parent.Codes(2).size(), 1u);
+    EXPECT_EQ(parent.Codes(2)[0].record.iItem, 1);
+}
+
 // In multi-selection mode a click adds its row: two rows clicked stay selected, and neither
 // click reports a row click (the selection is not one whole row).
 TEST_F(ListTest, MultiSelectionKeepsTwoClickedRowsSelected)
@@ -708,6 +740,71 @@ TEST_F(ListTest, ColumnFiveEditCommittedByAClickIsReportedBeforeTheClick)
     EXPECT_EQ(parent.messages[0].record.iSubItem, 5);
     EXPECT_EQ(parent.messages[1].code, 2);
     EXPECT_EQ(parent.messages[1].record.iItem, 2);
+}
+
+// Edit reports raised together, before the table's handling of them is over, are held and
+// then all arrive, in the order of the changes.
+TEST_F(ListTest, SeveralHeldEditReportsArriveAllInOrder)
+{
+    AddRows({L"1", L"2", L"3", L"4"});
+    ArmColumnFiveEdit();
+    std::vector<std::string> heard;
+    parent.heard = &heard;
+    list->item(3, 5)->setText(QStringLiteral("c"));
+    list->item(1, 5)->setText(QStringLiteral("a"));
+    list->item(2, 5)->setText(QStringLiteral("b"));
+    EXPECT_TRUE(heard.empty()) << "reported inside the change";
+    Settle();
+    EXPECT_EQ(heard, (std::vector<std::string>{"code 10 row 3", "code 10 row 1", "code 10 row 2"}));
+}
+
+// Held edit reports go out before whatever the list reports next, of every kind, also when
+// nothing reaches the list's own mouse handling first (a cell button, the header).
+TEST_F(ListTest, HeldEditReportsGoOutBeforeTheListsNextReport)
+{
+    const struct
+    {
+        const char* name;
+        std::function<void()> prepare;
+        std::function<void()> act;
+        const char* firstOwn;  // the first thing the act itself reports
+    } cases[] = {
+        {"click", [] {}, [this] { ClickCell(2, 2); }, "release"},
+        {"cell button", [this] { facade->SetItemWidget(2, 7, L"go", nullptr, ButtonSkin(), ButtonSkin()); },
+         [this] { testutil::Click(CellWidgets<CSFQTButton>(2, 7).value(0)); }, "code 2"},
+        {"header click", [this] { facade->SetHeaderSortEnable(1); }, [this] { ClickHeader(2); }, "code 9"},
+        {"owner's sort", [this] { facade->SetHeaderSortEnable(1); }, [this] { facade->EmitHeadClickFun(2); },
+         "code 9"},
+        {"double click",
+         [this] {
+             QTest::mousePress(list->viewport(), Qt::LeftButton, Qt::NoModifier, CellCentre(2, 2));
+             QTest::mouseRelease(list->viewport(), Qt::LeftButton, Qt::NoModifier, CellCentre(2, 2));
+         },
+         [this] {
+             QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, CellCentre(2, 2));
+             QTest::mouseRelease(list->viewport(), Qt::LeftButton, Qt::NoModifier, CellCentre(2, 2));
+         },
+         "code 3"},
+    };
+    for (const auto& c : cases) {
+        MakeList();
+        AddRows({L"1", L"2", L"3", L"4"});
+        ArmColumnFiveEdit();
+        c.prepare();
+        Settle();
+        std::vector<std::string> heard;
+        parent.heard = &heard;
+        sink.heard = &heard;
+        list->item(3, 5)->setText(QStringLiteral("c"));
+        list->item(1, 5)->setText(QStringLiteral("a"));
+        c.act();
+        parent.heard = nullptr;
+        sink.heard = nullptr;
+        ASSERT_GE(heard.size(), 3u) << c.name;
+        EXPECT_EQ(heard[0], "code 10 row 3") << c.name;
+        EXPECT_EQ(heard[1], "code 10 row 1") << c.name;
+        EXPECT_EQ(heard[2], c.firstOwn) << c.name;
+    }
 }
 
 // Every change the owner makes through the facade is silent, also while the column-5 route
@@ -1071,6 +1168,51 @@ TEST_F(ListTest, SkinSetsTheHeaderAndRowHeightsAndStripes)
     shot = Shot();
     EXPECT_EQ(Painted(shot, 1, 2), QColor(230, 110, 100));
     EXPECT_EQ(Painted(shot, 0, 2), QColor(0x10, 0x20, 0x30));
+}
+
+// The skin's row height is for rows inserted afterwards: rows made before keep theirs (one
+// row or several), and rows inserted later, at the end or in place, get the skin's height,
+// not the header's default.
+TEST_F(ListTest, SkinRowHeightIsForRowsInsertedAfterIt)
+{
+    for (int before : {1, 3}) {
+        MakeList();
+        for (int r = 0; r < before; ++r)
+            facade->InsertItem(r, L"old");
+        ListCtrlStyle style = ListSkinRecord();
+        style.nValue[3] = 34;
+        ASSERT_EQ(facade->SetSkin(&style), 1);
+        ASSERT_EQ(facade->InsertItem(before, L"end"), before);
+        ASSERT_EQ(facade->InsertItem(0, L"top"), 0);
+        ASSERT_EQ(facade->InsertItem(1, L"middle"), 1);
+        for (int r = 0; r < facade->GetItemCount(); ++r) {
+            const bool old = Text(r, 0) == L"old";
+            EXPECT_EQ(list->rowHeight(r), old ? 27 : 34) << before << " rows before: row " << r;
+        }
+    }
+}
+
+// Create shows the list with its parent, shown already or later, unless the owner hid it.
+TEST_F(ListTest, CreateLeavesAListTheOwnerHidHidden)
+{
+    for (bool ownerHid : {false, true}) {
+        for (bool parentShown : {true, false}) {
+            QWidget window;
+            window.resize(200, 100);
+            if (parentShown) {
+                window.show();
+                ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+            }
+            CSFListCtrl* made = SF_CreateListCtrl(nullptr);
+            ASSERT_NE(made, nullptr);
+            if (ownerHid)
+                made->ShowWindow(0);
+            made->Create(WS_VISIBLE | WS_CHILD, Rect(0, 0, 100, 50), &window, 1, false);
+            window.show();
+            EXPECT_EQ(dynamic_cast<QWidget*>(made)->isVisible(), !ownerHid)
+                << "owner hid: " << ownerHid << ", parent shown first: " << parentShown;
+        }
+    }
 }
 
 TEST_F(ListTest, ColumnAlignmentAppliesToItemsSetAfterwards)
