@@ -12,6 +12,7 @@
 #include "skin/SFSkinString.h"
 #include "skin/ext/SFListCtrlRules.h"
 #include "skin/ext/SFQTListHeader.h"
+#include "skin/ext/SFQTListRowDelegate.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -25,6 +26,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -45,8 +47,7 @@ CSFQTListCtrl::CSFQTListCtrl(ISFListCtrlEvent* pEvent)
       m_nHeaderHeight(27),
       m_nRowHeight(27),
       m_nID(static_cast<UINT>(-1)),
-      m_evenRowColor(245, 245, 245),
-      m_oddRowColor(255, 255, 255),
+      m_pRowPainter(new CSFQTListRowDelegate(this)),
       m_bCreateFlag(false),
       m_bSortToggle(false),
       m_bForceAscending(false),
@@ -59,7 +60,9 @@ CSFQTListCtrl::CSFQTListCtrl(ISFListCtrlEvent* pEvent)
       m_bReleaseEndsDblClick(false),
       m_bInDoubleClickEvent(false),
       m_pendingDoubleClick(-1, -1),
-      m_nPartsAfterSweep(0)
+      m_nPartsAfterSweep(0),
+      m_editReports(this),
+      m_bClosing(false)
 {
     CSFQTListHeader* header = new CSFQTListHeader(this);
     setHorizontalHeader(header);
@@ -75,6 +78,7 @@ CSFQTListCtrl::CSFQTListCtrl(ISFListCtrlEvent* pEvent)
     setFocusPolicy(Qt::NoFocus);
     // The horizontal scroll value counts whole columns (the default depends on the style).
     setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
+    setItemDelegate(m_pRowPainter);
 
     connect(this, &QTableWidget::itemDoubleClicked, this, &CSFQTListCtrl::OnItemDBClicked);
     connect(this, &QTableWidget::itemChanged, this, &CSFQTListCtrl::OnWidgetItemChanged);
@@ -87,7 +91,12 @@ CSFQTListCtrl::CSFQTListCtrl(ISFListCtrlEvent* pEvent)
     connect(header, &CSFQTListHeader::SectionClickDone, this, &CSFQTListCtrl::OnHeaderClicked);
 }
 
-CSFQTListCtrl::~CSFQTListCtrl() = default;
+CSFQTListCtrl::~CSFQTListCtrl()
+{
+    // Edit reports still held go with the list, unsent.
+    m_bClosing = true;
+    m_pEditHold.reset();
+}
 
 // ---- Facade -----------------------------------------------------------------------------
 
@@ -119,8 +128,8 @@ int CSFQTListCtrl::SetSkin(ListCtrlStyle* style)
         m_parts[i].loaded = !s[1 + i].empty() && !m_sprite.isNull();
         m_parts[i].stretch = s[21 + i] == L"stretch";
     }
-    m_evenRowColor = HexStringToQColor(s[41]);
-    m_oddRowColor = HexStringToQColor(s[42]);
+    m_pRowPainter->SetStripeColors(HexStringToQColor(s[41]), HexStringToQColor(s[42]));
+    viewport()->update();
     m_nHeaderHeight = s.nValue[2];
     horizontalHeader()->setFixedHeight(m_nHeaderHeight);
     m_nRowHeight = s.nValue[3];
@@ -209,7 +218,7 @@ int CSFQTListCtrl::SetItemText(int row, int col, const wchar_t* text)
     }
     ApplyColumnAlignment(it, col);
     setItem(row, col, it);
-    ColorRow(row, StripeColor(row));
+    ClearRowMark(row);
     return 1;
 }
 
@@ -257,9 +266,8 @@ int CSFQTListCtrl::InsertItem(int row, const wchar_t* text)
     // changed it after rows were made (or the style's minimum is above it).
     if (rowHeight(row) != m_nRowHeight)
         setRowHeight(row, m_nRowHeight);
-    // The rows below moved down by one: each takes the stripe of its new place.
-    for (int r = row; r < rowCount(); ++r)
-        ColorRow(r, StripeColor(r));
+    // Nothing to colour: the stripes are painted by row number, and a marked row's items
+    // move down with it.
     return row;
 }
 
@@ -497,8 +505,13 @@ void CSFQTListCtrl::SetItemEdit(int row, int col)
 
 void CSFQTListCtrl::SetRowColor(int row)
 {
+    if (row < 0 || row >= rowCount())
+        return;
     const CSFQTOwnerChange change(m_nOwnerChange);
-    ColorRow(row, kMarkedRowColor);
+    for (int c = 0; c < columnCount(); ++c) {
+        if (QTableWidgetItem* it = item(row, c))
+            it->setBackground(kMarkedRowColor);
+    }
 }
 
 void CSFQTListCtrl::EmitHeadClickFun(int col)
@@ -614,13 +627,24 @@ void CSFQTListCtrl::OnWidgetItemDBClicked(QTableWidgetItem* item)
 {
     if (!item)
         return;
-    if (item->column() == 5) {
-        m_strEditSaved = item->text();
-        editItem(item);
-        m_bEditRouted = true;
-    } else {
+    if (item->column() != 5) {
         m_bEditRouted = false;
+        return;
     }
+    if (m_bInDoubleClickEvent) {
+        // Begun by mouseDoubleClickEvent after the double-click report, on the cell as the
+        // owner left it there.
+        m_pendingEdit = QPersistentModelIndex(indexFromItem(item));
+        return;
+    }
+    BeginColumnFiveEdit(item);
+}
+
+void CSFQTListCtrl::BeginColumnFiveEdit(QTableWidgetItem* item)
+{
+    m_strEditSaved = item->text();
+    editItem(item);
+    m_bEditRouted = true;
 }
 
 void CSFQTListCtrl::OnWidgetItemChanged(QTableWidgetItem* item)
@@ -726,15 +750,24 @@ void CSFQTListCtrl::mouseDoubleClickEvent(QMouseEvent* event)
         return;
     m_bReleaseEndsDblClick = true;
     // The table goes on touching itself after its double-click signal: the report, on which
-    // the owner may delete the list, waits until the table's own handling is over.
+    // the owner may delete the list, waits until the table's own handling is over, and the
+    // column-5 edit, which comes after the report, waits for it.
     m_bInDoubleClickEvent = true;
     m_pendingDoubleClick = QPoint(-1, -1);
+    m_pendingEdit = QPersistentModelIndex();
     QTableWidget::mouseDoubleClickEvent(event);
     m_bInDoubleClickEvent = false;
-    const QPoint cell = m_pendingDoubleClick;
-    m_pendingDoubleClick = QPoint(-1, -1);
-    if (cell.y() >= 0)
+    const QPoint cell = std::exchange(m_pendingDoubleClick, QPoint(-1, -1));
+    const QPersistentModelIndex edit = std::exchange(m_pendingEdit, QPersistentModelIndex());
+    if (cell.y() >= 0) {
+        const CSFQTDeleteGuard guard(this);
         Notify(NotifyDoubleClick, cell.y(), cell.x());
+        if (guard.IsDeleted())
+            return;
+    }
+    // Gone when the owner removed the row in the report.
+    if (QTableWidgetItem* it = edit.isValid() ? itemFromIndex(edit) : nullptr)
+        BeginColumnFiveEdit(it);
 }
 
 void CSFQTListCtrl::updateGeometries()
@@ -748,7 +781,7 @@ bool CSFQTListCtrl::eventFilter(QObject* watched, QEvent* event)
     // Watched on the application while edit reports are held. Only at a window's own input
     // event, before it is handed to the widget under it: an owner deleting the list there
     // leaves no widget of the list in the middle of its handling.
-    if (!m_heldEditReports.empty() && watched && watched->isWindowType() && event->isInputEvent()) {
+    if (m_pEditHold && watched && watched->isWindowType() && event->isInputEvent()) {
         if (!SendHeldEditReports())
             return false;
     }
@@ -860,18 +893,18 @@ void CSFQTListCtrl::AddPart(CellPart::Kind kind, QWidget* widget, UINT id, int r
 
 void CSFQTListCtrl::ApplyHeadings() { setHorizontalHeaderLabels(m_headings); }
 
-const QColor& CSFQTListCtrl::StripeColor(int row) const
-{
-    return row % 2 == 0 ? m_evenRowColor : m_oddRowColor;
-}
+const QColor& CSFQTListCtrl::EvenRowColor() const { return m_pRowPainter->StripeColor(0); }
 
-void CSFQTListCtrl::ColorRow(int row, const QColor& colour)
+const QColor& CSFQTListCtrl::OddRowColor() const { return m_pRowPainter->StripeColor(1); }
+
+void CSFQTListCtrl::ClearRowMark(int row)
 {
-    if (row < 0 || row >= rowCount())
-        return;
     for (int c = 0; c < columnCount(); ++c) {
-        if (QTableWidgetItem* it = item(row, c))
-            it->setBackground(colour);
+        // Only items that carry a mark are touched: a change of any item costs the table a
+        // search for it while rows inserted above have left its place stale.
+        QTableWidgetItem* it = item(row, c);
+        if (it && it->data(Qt::BackgroundRole).isValid())
+            it->setData(Qt::BackgroundRole, QVariant());
     }
 }
 
@@ -925,30 +958,33 @@ void CSFQTListCtrl::SendToParent(int msg, int code, WPARAM data, LPARAM id)
 
 void CSFQTListCtrl::HoldEditReport(const NMLISTVIEW& record)
 {
-    m_heldEditReports.push_back(record);
-    if (m_heldEditReports.size() > 1)
-        return;  // already waiting
-    // Sent from the event loop once the commit is over, or earlier at the next input event
-    // or report, whichever comes first.
-    QCoreApplication::instance()->installEventFilter(this);
-    QMetaObject::invokeMethod(
-        this, [this] { SendHeldEditReports(); }, Qt::QueuedConnection);
+    if (!m_pEditHold) {
+        // Ended from the event loop once the commit is over, or earlier at the next input
+        // event or report, whichever comes first.
+        m_pEditHold = std::make_unique<CSFQTHeldReports::Hold>(m_editReports);
+        QCoreApplication::instance()->installEventFilter(this);
+        QMetaObject::invokeMethod(
+            this, [this] { SendHeldEditReports(); }, Qt::QueuedConnection);
+    }
+    m_editReports.Send([this, record] {
+        if (m_bClosing)
+            return;
+        NMLISTVIEW sent = record;
+        DeliverToParent(static_cast<int>(WM_NOTIFY), NotifyEdited, reinterpret_cast<WPARAM>(&sent),
+                        static_cast<LPARAM>(m_nID));
+    });
 }
 
 bool CSFQTListCtrl::SendHeldEditReports()
 {
+    if (!m_pEditHold)
+        return true;
+    QCoreApplication::instance()->removeEventFilter(this);
     const CSFQTDeleteGuard guard(this);
-    while (!m_heldEditReports.empty()) {
-        NMLISTVIEW record = m_heldEditReports.front();
-        m_heldEditReports.erase(m_heldEditReports.begin());
-        if (m_heldEditReports.empty())
-            QCoreApplication::instance()->removeEventFilter(this);
-        DeliverToParent(static_cast<int>(WM_NOTIFY), NotifyEdited, reinterpret_cast<WPARAM>(&record),
-                        static_cast<LPARAM>(m_nID));
-        if (guard.IsDeleted())
-            return false;
-    }
-    return true;
+    // The hold is taken off the list before it ends: the reports it sends may delete the list.
+    std::unique_ptr<CSFQTHeldReports::Hold> hold = std::move(m_pEditHold);
+    hold.reset();
+    return !guard.IsDeleted();
 }
 
 void CSFQTListCtrl::DeliverToParent(int msg, int code, WPARAM data, LPARAM id)

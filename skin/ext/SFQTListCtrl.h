@@ -22,6 +22,7 @@
 #pragma once
 
 #include "skin/SFInterface.h"
+#include "skin/SFQTHeldReports.h"
 #include "skin/ext/SFInterfaceExt.h"
 #include "skin/ext/SFListCtrlStyle.h"
 
@@ -37,9 +38,11 @@
 #include <QStringList>
 #include <QTableWidget>
 
+#include <memory>
 #include <vector>
 
 class CSFQTButton;
+class CSFQTListRowDelegate;
 class CSFQTProgressCtrl;
 class CSFQTRadioBox;
 class CSFQTView;
@@ -167,8 +170,9 @@ public:
     UINT ControlId() const { return m_nID; }
     int HeaderHeight() const { return m_nHeaderHeight; }
     int RowHeight() const { return m_nRowHeight; }
-    const QColor& EvenRowColor() const { return m_evenRowColor; }
-    const QColor& OddRowColor() const { return m_oddRowColor; }
+    // The stripe colours, painted behind every cell without a mark of the owner's.
+    const QColor& EvenRowColor() const;
+    const QColor& OddRowColor() const;
     const QPixmap& SkinSprite() const { return m_sprite; }
     // The header check box, NULL before InsertColumnCheck.
     CSFQTRadioBox* HeaderCheckBox() const;
@@ -243,13 +247,13 @@ private:
     void AddPart(CellPart::Kind kind, QWidget* widget, UINT id, int row, int col);
 
     void ApplyHeadings();
-    // The background of the row's items; nothing for a row out of range.
-    void ColorRow(int row, const QColor& colour);
-    // The even or odd row colour of the stripes.
-    const QColor& StripeColor(int row) const;
+    // Takes the owner's mark off the row's items: the row shows its stripe again.
+    void ClearRowMark(int row);
     void ApplyColumnAlignment(QTableWidgetItem* item, int col) const;
     void RowClicked(int row, int col);
     void CloseOpenEditor();
+    // Saves the item's text for SetItemEdit, opens its editor and reports its changes.
+    void BeginColumnFiveEdit(QTableWidgetItem* item);
     void SetRoutingToEditHandler(bool on);
     void Notify(int code, int row, int col);
     // The notification record of the cell (row, col) as it is now.
@@ -258,9 +262,13 @@ private:
     void SendToParent(int msg, int code, WPARAM data, LPARAM id);
     void DeliverToParent(int msg, int code, WPARAM data, LPARAM id);
     // Code 10 is raised inside the table's commit of the editor's text, which goes on touching
-    // the table and the editor: the report is held until that handling is over.
+    // the table, its painter and the editor: the report is held until that handling is over.
+    // The commit runs in the editor's own events, where the list has no handler on the stack to
+    // hold in, so the hold is opened here and ended by SendHeldEditReports, at the next turn of
+    // the event loop, the next input event or the list's next report, whichever comes first.
     void HoldEditReport(const NMLISTVIEW& record);
-    // Sends the held reports, oldest first; false when the owner deleted the list on one.
+    // Ends the hold: the held reports go out, oldest first; false when the owner deleted the
+    // list on one.
     bool SendHeldEditReports();
     void PlaceHeaderCheckBox();
 
@@ -271,8 +279,7 @@ private:
     int m_nRowHeight;
     QStringList m_headings;
     UINT m_nID;
-    QColor m_evenRowColor;
-    QColor m_oddRowColor;
+    CSFQTListRowDelegate* m_pRowPainter;  // paints the even-row and odd-row colours
     bool m_bCreateFlag;
     bool m_bSortToggle;
     bool m_bForceAscending;
@@ -288,12 +295,15 @@ private:
     int m_nHScrollMax;
 
     // ---- Routing state ----
-    bool m_bDoubleClickRouted;                  // double clicks go to the column-5 edit handler
-    bool m_bEditRouted;                         // item changes go to the column-5 change handler
-    int m_nOwnerChange;                         // running CSFQTOwnerChange marks: the owner's own change
-    bool m_bReleaseEndsDblClick;                // the next release is the one that ends a double click
-    bool m_bInDoubleClickEvent;                 // inside the table's own double-click handling
-    QPoint m_pendingDoubleClick;                // (column, row) of the double click to report after it
-    size_t m_nPartsAfterSweep;                  // parts kept by the last ForgetDeadParts
-    std::vector<NMLISTVIEW> m_heldEditReports;  // code-10 records not yet sent, oldest first
+    bool m_bDoubleClickRouted;            // double clicks go to the column-5 edit handler
+    bool m_bEditRouted;                   // item changes go to the column-5 change handler
+    int m_nOwnerChange;                   // running CSFQTOwnerChange marks: the owner's own change
+    bool m_bReleaseEndsDblClick;          // the next release is the one that ends a double click
+    bool m_bInDoubleClickEvent;           // inside the table's own double-click handling
+    QPoint m_pendingDoubleClick;          // (column, row) of the double click to report after it
+    QPersistentModelIndex m_pendingEdit;  // the column-5 cell to edit after that report
+    size_t m_nPartsAfterSweep;            // parts kept by the last ForgetDeadParts
+    CSFQTHeldReports m_editReports;       // code-10 reports, held while m_pEditHold lives
+    std::unique_ptr<CSFQTHeldReports::Hold> m_pEditHold;
+    bool m_bClosing;  // in the destructor: held reports go unsent
 };

@@ -26,9 +26,13 @@
 
 #include <algorithm>
 #include <functional>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
+
+// Colours in failure messages.
+void PrintTo(const QColor& colour, std::ostream* os) { *os << colour.name().toStdString(); }
 
 namespace {
 
@@ -73,6 +77,8 @@ class SpyParent : public QWidget
 public:
     std::vector<Message> messages;
     Deleter* deleter = nullptr;
+    std::vector<std::string>* heard = nullptr;      // what the parent and the sink heard, in order
+    std::function<void(const Message&)> onMessage;  // the owner's handling of a message
 
     std::vector<Message> Codes(int code) const
     {
@@ -95,9 +101,14 @@ protected:
         else if (ev->nMsg == static_cast<int>(WM_NOTIFY))
             m.record = *reinterpret_cast<const NMLISTVIEW*>(ev->wParam);
         messages.push_back(m);
+        const std::string what =
+            ev->nMsg == static_cast<int>(WM_COMMAND) ? "command" : "code " + std::to_string(ev->nCode);
+        if (heard)
+            heard->push_back(m.code == 10 ? what + " row " + std::to_string(m.record.iItem) : what);
+        if (onMessage)
+            onMessage(m);
         if (deleter)
-            deleter->Heard(ev->nMsg == static_cast<int>(WM_COMMAND) ? "command"
-                                                                    : "code " + std::to_string(ev->nCode));
+            deleter->Heard(what);
     }
 };
 
@@ -106,15 +117,20 @@ class RecordingSink : public ISFListCtrlEvent
 public:
     std::vector<std::string> calls;
     Deleter* deleter = nullptr;
+    std::vector<std::string>* heard = nullptr;
     void Selection_OnMouseRelease(int anySelected) override
     {
         calls.push_back("release(" + std::to_string(anySelected) + ")");
+        if (heard)
+            heard->push_back("release");
         if (deleter)
             deleter->Heard("release");
     }
     void OnButton(int buttonId, int row) override
     {
         calls.push_back("button(" + std::to_string(buttonId) + "," + std::to_string(row) + ")");
+        if (heard)
+            heard->push_back("button");
         if (deleter)
             deleter->Heard("button");
     }
@@ -176,6 +192,34 @@ protected:
         QApplication::processEvents();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QApplication::processEvents();
+    }
+
+    // The colour painted in a cell a little inside its right edge (clear of its text), read
+    // from a picture of the whole list.
+    QColor Painted(const QImage& shot, int row, int col) const
+    {
+        const QRect cell = list->visualRect(list->model()->index(row, col));
+        return QColor(shot.pixel(list->viewport()->mapTo(list, QPoint(cell.right() - 4, cell.center().y()))));
+    }
+    QImage Shot() const
+    {
+        Settle();
+        return list->grab().toImage();
+    }
+
+    // Arms the column-5 edit route as the user does (a double click on the editable cell of
+    // row 1, the edit given up with Escape): from then on every change of an item that does not
+    // come through the facade, as the table's commit of an editor, reports code 10.
+    void ArmColumnFiveEdit()
+    {
+        const size_t edits = parent.Codes(10).size();
+        facade->SetItemEditable(1, 5);
+        DoubleClickCell(1, 5);
+        QLineEdit* editor = list->viewport()->findChild<QLineEdit*>();
+        ASSERT_NE(editor, nullptr);
+        QTest::keyClick(editor, Qt::Key_Escape);
+        Settle();
+        ASSERT_EQ(parent.Codes(10).size(), edits);
     }
 
     QPoint CellCentre(int row, int col) const
@@ -293,29 +337,55 @@ TEST_F(ListTest, RowsArePaintedInTheirStripeColours)
 }
 
 // Rows inserted in place shift the rows below them: every row keeps the stripe of the place
-// it is in now, also a row made by InsertItem alone.
+// it is in now, also a row made by InsertItem alone, and in its empty cells too.
 TEST_F(ListTest, StripesFollowRowsInsertedInPlace)
 {
     const QColor even(245, 245, 245), odd(255, 255, 255);
     ASSERT_EQ(facade->InsertItem(0, L"a"), 0);
-    EXPECT_EQ(list->item(0, 0)->background().color(), even);
+    EXPECT_EQ(Painted(Shot(), 0, 0), even);
     ASSERT_EQ(facade->InsertItem(0, L"b"), 0);
     ASSERT_EQ(facade->InsertItem(0, L"c"), 0);
     facade->SetItemText(1, 2, L"x");
     ASSERT_EQ(facade->InsertItem(1, L"d"), 1);
     ASSERT_EQ(Text(0, 0) + Text(1, 0) + Text(2, 0) + Text(3, 0), L"cdba");
-    for (int r = 0; r < 4; ++r)
-        EXPECT_EQ(list->item(r, 0)->background().color(), r % 2 == 0 ? even : odd) << r;
-    EXPECT_EQ(list->item(2, 2)->background().color(), even);  // row "b", shifted down to 2
-
-    // As painted: the column-0 cell of each row.
-    Settle();
-    const QImage shot = list->grab().toImage();
+    const QImage shot = Shot();
     for (int r = 0; r < 4; ++r) {
-        const QRect cell = list->visualRect(list->model()->index(r, 0));
-        const QPoint at = list->viewport()->mapTo(list, QPoint(cell.right() - 4, cell.center().y()));
-        EXPECT_EQ(QColor(shot.pixel(at)), r % 2 == 0 ? even : odd) << r;
+        for (int c : {0, 2, 3})
+            EXPECT_EQ(Painted(shot, r, c), r % 2 == 0 ? even : odd) << r << "," << c;
     }
+}
+
+// The owner's row mark moves with its row as rows are inserted above it, at the top and in
+// the middle, and below it; the stripes of every other row follow their places. The owner's
+// own new text in the marked row gives it its stripe again.
+TEST_F(ListTest, MarkedRowKeepsItsMarkWhenRowsAreInsertedAroundIt)
+{
+    const QColor even(245, 245, 245), odd(255, 255, 255), marked(230, 110, 100);
+    AddRows({L"0", L"1", L"2", L"3", L"4"});
+    facade->SetRowColor(2);
+    const struct
+    {
+        int insertAt;
+        int markedRow;  // where the marked row is afterwards
+    } steps[] = {{0, 3}, {2, 4}, {5, 4}, {7, 4}, {4, 5}};
+    for (const auto& step : steps) {
+        ASSERT_EQ(facade->InsertItem(step.insertAt, L"new"), step.insertAt);
+        ASSERT_EQ(Text(step.markedRow, 0), L"row2") << step.insertAt;
+        const QImage shot = Shot();
+        for (int r = 0; r < facade->GetItemCount(); ++r) {
+            const QColor expected = r == step.markedRow ? marked : r % 2 == 0 ? even : odd;
+            for (int c : {0, 1, 2})
+                EXPECT_EQ(Painted(shot, r, c), expected)
+                    << "insert at " << step.insertAt << ": " << r << "," << c;
+        }
+    }
+    facade->SetItemText(5, 1, L"owner's text");
+    const QImage shot = Shot();
+    for (int c : {0, 1, 2})
+        EXPECT_EQ(Painted(shot, 5, c), odd) << c;
+    // A row inserted later takes a mark as any other.
+    facade->SetRowColor(0);
+    EXPECT_EQ(Painted(Shot(), 0, 0), marked);
 }
 
 // A list made on a window that is already shown (every other test makes it before): it
@@ -405,6 +475,23 @@ TEST_F(ListTest, ClickAfterADoubleClickWhoseReleaseNeverCameReportsItsRow)
     EXPECT_EQ(clicks[0].record.iItem, 2);
     EXPECT_EQ(facade->IsSelected(2), 1);
     EXPECT_EQ(facade->IsSelected(0), 0);
+}
+
+// The release that ends a double click is its own; the list's next release is an ordinary
+// one that reports its row, also one whose press the list never saw (it went to a popup that
+// the press closed).
+TEST_F(ListTest, ReleaseAfterAFinishedDoubleClickIsAnOrdinaryOne)
+{
+    AddRows({L"1", L"2", L"3"});
+    DoubleClickCell(1, 2);
+    ASSERT_EQ(parent.Codes(3).size(), 1u);
+    parent.messages.clear();
+    sink.calls.clear();
+
+    QTest::mouseRelease(list->viewport(), Qt::LeftButton, Qt::NoModifier, CellCentre(1, 2));
+    EXPECT_EQ(sink.calls, std::vector<std::string>{"release(1)"});
+    ASSERT_EQ(parent.Codes(2).size(), 1u);
+    EXPECT_EQ(parent.Codes(2)[0].record.iItem, 1);
 }
 
 // In multi-selection mode a click adds its row: two rows clicked stay selected, and neither
@@ -596,6 +683,42 @@ TEST_F(ListTest, ColumnFiveEditReportsTheUsersChangeOnly)
     EXPECT_EQ(parent.Codes(10).size(), 1u);
 }
 
+// The double-click report comes before the column-5 edit begins: the owner hears code 3
+// with no editor open and the last edit's text still kept, so that SetItemEdit in the report
+// puts back the text the last edit began with.
+TEST_F(ListTest, DoubleClickReportComesBeforeTheColumnFiveEditBegins)
+{
+    AddRows({L"1", L"2", L"3"});
+    facade->SetItemEditable(1, 5);
+    DoubleClickCell(1, 5);
+    QLineEdit* editor = list->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(editor, "first");
+    QTest::keyClick(editor, Qt::Key_Return);
+    Settle();
+    ASSERT_EQ(Text(1, 5), L"first");
+
+    int reports = 0;
+    bool editorOpenInReport = true;
+    parent.onMessage = [&](const Message& m) {
+        if (m.code != 3)
+            return;
+        ++reports;
+        editorOpenInReport = list->findChild<QLineEdit*>() != nullptr;
+        facade->SetItemEdit(1, 5);  // the owner undoes the last edit
+    };
+    DoubleClickCell(1, 5);
+    ASSERT_EQ(reports, 1);
+    EXPECT_FALSE(editorOpenInReport);
+    editor = list->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->text(), QStringLiteral("edit1"));
+    QTest::keyClick(editor, Qt::Key_Escape);
+    Settle();
+    EXPECT_EQ(Text(1, 5), L"edit1");
+    EXPECT_EQ(parent.Codes(10).size(), 1u);  // the first edit's only
+}
+
 // An edit committed by a click on another row is reported, with its cell, before
 // that click's own report.
 TEST_F(ListTest, ColumnFiveEditCommittedByAClickIsReportedBeforeTheClick)
@@ -617,6 +740,71 @@ TEST_F(ListTest, ColumnFiveEditCommittedByAClickIsReportedBeforeTheClick)
     EXPECT_EQ(parent.messages[0].record.iSubItem, 5);
     EXPECT_EQ(parent.messages[1].code, 2);
     EXPECT_EQ(parent.messages[1].record.iItem, 2);
+}
+
+// Edit reports raised together, before the table's handling of them is over, are held and
+// then all arrive, in the order of the changes.
+TEST_F(ListTest, SeveralHeldEditReportsArriveAllInOrder)
+{
+    AddRows({L"1", L"2", L"3", L"4"});
+    ArmColumnFiveEdit();
+    std::vector<std::string> heard;
+    parent.heard = &heard;
+    list->item(3, 5)->setText(QStringLiteral("c"));
+    list->item(1, 5)->setText(QStringLiteral("a"));
+    list->item(2, 5)->setText(QStringLiteral("b"));
+    EXPECT_TRUE(heard.empty()) << "reported inside the change";
+    Settle();
+    EXPECT_EQ(heard, (std::vector<std::string>{"code 10 row 3", "code 10 row 1", "code 10 row 2"}));
+}
+
+// Held edit reports go out before whatever the list reports next, of every kind, also when
+// nothing reaches the list's own mouse handling first (a cell button, the header).
+TEST_F(ListTest, HeldEditReportsGoOutBeforeTheListsNextReport)
+{
+    const struct
+    {
+        const char* name;
+        std::function<void()> prepare;
+        std::function<void()> act;
+        const char* firstOwn;  // the first thing the act itself reports
+    } cases[] = {
+        {"click", [] {}, [this] { ClickCell(2, 2); }, "release"},
+        {"cell button", [this] { facade->SetItemWidget(2, 7, L"go", nullptr, ButtonSkin(), ButtonSkin()); },
+         [this] { testutil::Click(CellWidgets<CSFQTButton>(2, 7).value(0)); }, "code 2"},
+        {"header click", [this] { facade->SetHeaderSortEnable(1); }, [this] { ClickHeader(2); }, "code 9"},
+        {"owner's sort", [this] { facade->SetHeaderSortEnable(1); }, [this] { facade->EmitHeadClickFun(2); },
+         "code 9"},
+        {"double click",
+         [this] {
+             QTest::mousePress(list->viewport(), Qt::LeftButton, Qt::NoModifier, CellCentre(2, 2));
+             QTest::mouseRelease(list->viewport(), Qt::LeftButton, Qt::NoModifier, CellCentre(2, 2));
+         },
+         [this] {
+             QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, CellCentre(2, 2));
+             QTest::mouseRelease(list->viewport(), Qt::LeftButton, Qt::NoModifier, CellCentre(2, 2));
+         },
+         "code 3"},
+    };
+    for (const auto& c : cases) {
+        MakeList();
+        AddRows({L"1", L"2", L"3", L"4"});
+        ArmColumnFiveEdit();
+        c.prepare();
+        Settle();
+        std::vector<std::string> heard;
+        parent.heard = &heard;
+        sink.heard = &heard;
+        list->item(3, 5)->setText(QStringLiteral("c"));
+        list->item(1, 5)->setText(QStringLiteral("a"));
+        c.act();
+        parent.heard = nullptr;
+        sink.heard = nullptr;
+        ASSERT_GE(heard.size(), 3u) << c.name;
+        EXPECT_EQ(heard[0], "code 10 row 3") << c.name;
+        EXPECT_EQ(heard[1], "code 10 row 1") << c.name;
+        EXPECT_EQ(heard[2], c.firstOwn) << c.name;
+    }
 }
 
 // Every change the owner makes through the facade is silent, also while the column-5 route
@@ -886,10 +1074,14 @@ TEST_F(ListTest, SecondCheckBoxInACellIsTheOneTheOwnerSets)
     EXPECT_EQ(facade->IsCheck(1), 0);
 }
 
+// The list's owner deleting it from inside a notification.
+class ListOwner : public ListTest
+{};
+
 // The owner deletes the list from inside each of its notifications, as an owner closing a
 // panel from a click does: the list touches nothing of itself afterwards (the sanitizer build
-// sees a use after free) and reports nothing more.
-TEST_F(ListTest, OwnerMayDeleteTheListInsideEachNotification)
+// sees a use after free) and reports nothing more; no editor is left behind.
+TEST_F(ListOwner, MayDeleteTheListInsideEachNotification)
 {
     auto clickButton = [this] { testutil::Click(CellWidgets<CSFQTButton>(1, 7).value(0)); };
     // Types into the column-5 editor of row 1; the edit is committed by what follows.
@@ -911,6 +1103,16 @@ TEST_F(ListTest, OwnerMayDeleteTheListInsideEachNotification)
         {"button", clickButton},
         {"command", clickButton},
         {"code 3", [this] { DoubleClickCell(1, 2); }},
+        {"code 3",
+         [this] {
+             facade->SetItemEditable(1, 5);  // the edit would begin after the report
+             DoubleClickCell(1, 5);
+         }},
+        {"code 3",
+         [this] {
+             facade->EditorMode(2);
+             DoubleClickCell(1, 2);
+         }},
         {"code 9", [this] { ClickHeader(2); }},
         {"code 10",
          [&] {
@@ -940,6 +1142,7 @@ TEST_F(ListTest, OwnerMayDeleteTheListInsideEachNotification)
         EXPECT_TRUE(deleter.fired) << c.on << ": the owner never heard it";
         EXPECT_TRUE(deleter.victim.isNull()) << c.on;
         EXPECT_EQ(deleter.heardAfter, 0) << c.on << ": reported after it was deleted";
+        EXPECT_EQ(parent.findChild<QLineEdit*>(), nullptr) << c.on;
     }
 }
 
@@ -958,10 +1161,58 @@ TEST_F(ListTest, SkinSetsTheHeaderAndRowHeightsAndStripes)
     EXPECT_EQ(list->horizontalHeader()->height(), 31);
     AddRows({L"1", L"2"});
     EXPECT_EQ(list->rowHeight(0), 24);
-    EXPECT_EQ(list->item(0, 1)->background().color(), QColor(0x10, 0x20, 0x30));
-    EXPECT_EQ(list->item(1, 1)->background().color(), QColor(0x40, 0x50, 0x60));
+    QImage shot = Shot();
+    EXPECT_EQ(Painted(shot, 0, 1), QColor(0x10, 0x20, 0x30));
+    EXPECT_EQ(Painted(shot, 1, 1), QColor(0x40, 0x50, 0x60));
     facade->SetRowColor(1);
-    EXPECT_EQ(list->item(1, 2)->background().color(), QColor(230, 110, 100));
+    shot = Shot();
+    EXPECT_EQ(Painted(shot, 1, 2), QColor(230, 110, 100));
+    EXPECT_EQ(Painted(shot, 0, 2), QColor(0x10, 0x20, 0x30));
+}
+
+// The skin's row height is for rows inserted afterwards: rows made before keep theirs (one
+// row or several), and rows inserted later, at the end or in place, get the skin's height,
+// not the header's default.
+TEST_F(ListTest, SkinRowHeightIsForRowsInsertedAfterIt)
+{
+    for (int before : {1, 3}) {
+        MakeList();
+        for (int r = 0; r < before; ++r)
+            facade->InsertItem(r, L"old");
+        ListCtrlStyle style = ListSkinRecord();
+        style.nValue[3] = 34;
+        ASSERT_EQ(facade->SetSkin(&style), 1);
+        ASSERT_EQ(facade->InsertItem(before, L"end"), before);
+        ASSERT_EQ(facade->InsertItem(0, L"top"), 0);
+        ASSERT_EQ(facade->InsertItem(1, L"middle"), 1);
+        for (int r = 0; r < facade->GetItemCount(); ++r) {
+            const bool old = Text(r, 0) == L"old";
+            EXPECT_EQ(list->rowHeight(r), old ? 27 : 34) << before << " rows before: row " << r;
+        }
+    }
+}
+
+// Create shows the list with its parent, shown already or later, unless the owner hid it.
+TEST_F(ListTest, CreateLeavesAListTheOwnerHidHidden)
+{
+    for (bool ownerHid : {false, true}) {
+        for (bool parentShown : {true, false}) {
+            QWidget window;
+            window.resize(200, 100);
+            if (parentShown) {
+                window.show();
+                ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+            }
+            CSFListCtrl* made = SF_CreateListCtrl(nullptr);
+            ASSERT_NE(made, nullptr);
+            if (ownerHid)
+                made->ShowWindow(0);
+            made->Create(WS_VISIBLE | WS_CHILD, Rect(0, 0, 100, 50), &window, 1, false);
+            window.show();
+            EXPECT_EQ(dynamic_cast<QWidget*>(made)->isVisible(), !ownerHid)
+                << "owner hid: " << ownerHid << ", parent shown first: " << parentShown;
+        }
+    }
 }
 
 TEST_F(ListTest, ColumnAlignmentAppliesToItemsSetAfterwards)
