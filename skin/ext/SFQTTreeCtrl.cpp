@@ -105,7 +105,8 @@ CSFQTTreeCtrl::CSFQTTreeCtrl(ISFTreeCtrlEvent* pEvent)
       m_nItemsVersion(0),
       m_textColor(Qt::white),
       m_hilightColor(0, 255, 0),
-      m_nQuietDepth(0)
+      m_nQuietDepth(0),
+      m_checkReports(this)
 {
     setColumnCount(1);
     header()->hide();
@@ -637,10 +638,16 @@ void CSFQTTreeCtrl::keyPressEvent(QKeyEvent* event)
 
 void CSFQTTreeCtrl::OnItemChanged(QTreeWidgetItem* item, int /*column*/)
 {
-    if (CSFQTOwnerChange::Running(m_nQuietDepth))
+    if (CSFQTOwnerChange::Running(m_nQuietDepth) || !m_pEvent)
         return;
-    if (m_pEvent)
-        m_pEvent->OnItemCheckStateChanged(item, IsChecked(item) ? 1 : 0);
+    const int checked = IsChecked(item) ? 1 : 0;
+    m_checkReports.Send([this, item, checked] { m_pEvent->OnItemCheckStateChanged(item, checked); });
+}
+
+void CSFQTTreeCtrl::SetCheckReported(QTreeWidgetItem* item, Qt::CheckState state)
+{
+    const CSFQTHeldReports::Hold hold(m_checkReports);
+    item->setCheckState(0, state);
 }
 
 void CSFQTTreeCtrl::OnItemClick(QTreeWidgetItem* item, int /*column*/)
@@ -660,7 +667,7 @@ void CSFQTTreeCtrl::HandleClick(QTreeWidgetItem* item)
     if (item && item == m_pCheckPressItem) {
         const ItemsWatch watch(this);
         if (item->data(0, Qt::CheckStateRole).isValid()) {
-            item->setCheckState(0, IsChecked(item) ? Qt::Unchecked : Qt::Checked);
+            SetCheckReported(item, IsChecked(item) ? Qt::Unchecked : Qt::Checked);
             if (watch.Changed())
                 return;
         }
@@ -688,7 +695,7 @@ bool CSFQTTreeCtrl::SetCheckedBelow(QTreeWidgetItem* node, bool checked)
         QTreeWidgetItem* item = pending.back();
         pending.pop_back();
         if (item->checkState(0) != state) {
-            item->setCheckState(0, state);
+            SetCheckReported(item, state);
             if (watch.Changed())
                 return false;
         }
@@ -707,7 +714,7 @@ bool CSFQTTreeCtrl::CascadeUp(QTreeWidgetItem* item, bool checked)
         if (IsChecked(parent)) {
             if (checked)
                 return true;
-            parent->setCheckState(0, Qt::Unchecked);
+            SetCheckReported(parent, Qt::Unchecked);
             if (watch.Changed())
                 return false;
             continue;
@@ -717,7 +724,7 @@ bool CSFQTTreeCtrl::CascadeUp(QTreeWidgetItem* item, bool checked)
         for (int i = 0; i < parent->childCount(); ++i)
             if (!IsChecked(parent->child(i)))
                 return true;
-        parent->setCheckState(0, Qt::Checked);
+        SetCheckReported(parent, Qt::Checked);
         if (watch.Changed())
             return false;
     }
