@@ -36,9 +36,8 @@ bool IsChecked(const QTreeWidgetItem* item) { return item->checkState(0) == Qt::
 }  // namespace
 
 // Marks an owner's change: the tree's handlers of its signals report nothing while it runs.
-// Meanwhile the column is not resized to its contents on every item change (each resize
-// measures up to a thousand rows): it is resized once, when the tree next needs its width or
-// the events are next handled.
+// Meanwhile the column is not resized to its contents on every item change: it is resized
+// once, when the tree next needs its width, is painted or the events are next handled.
 class CSFQTTreeCtrl::Quiet
 {
 public:
@@ -111,6 +110,10 @@ CSFQTTreeCtrl::CSFQTTreeCtrl(ISFTreeCtrlEvent* pEvent)
     setColumnCount(1);
     header()->hide();
     header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // The column fits the rows on screen, measured again whenever others come on screen:
+    // measuring every row (the toolkit's default, up to a thousand) costs several times what
+    // inserting them does.
+    header()->setResizeContentsPrecision(0);
     header()->setStretchLastSection(false);
     setFocusPolicy(Qt::ClickFocus);
     setAnimated(true);
@@ -118,6 +121,8 @@ CSFQTTreeCtrl::CSFQTTreeCtrl(ISFTreeCtrlEvent* pEvent)
     setMouseTracking(true);
     setAttribute(Qt::WA_MacShowFocusRect, false);
     setItemDelegate(new CheckDelegate(this));
+    connect(this, &QTreeView::expanded, this, &CSFQTTreeCtrl::FitColumn);
+    connect(this, &QTreeView::collapsed, this, &CSFQTTreeCtrl::FitColumn);
     Connect();
 }
 
@@ -192,6 +197,36 @@ void CSFQTTreeCtrl::SetEnable(int enable)
 }
 
 void CSFQTTreeCtrl::SetObjectName(const wchar_t* name) { setObjectName(WideToQString(name)); }
+
+// ---- The column's width ------------------------------------------------------------------
+
+// Setting the mode again asks the toolkit for a resize, which it does once the events are
+// next handled, or at once when the width is read or the rows painted first; an owner's
+// change asks when it is over.
+void CSFQTTreeCtrl::FitColumn()
+{
+    if (!CSFQTOwnerChange::Running(m_nQuietDepth))
+        header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+}
+
+void CSFQTTreeCtrl::paintEvent(QPaintEvent* event)
+{
+    header()->sectionSize(0);  // a resize still due is done first: the rows are drawn fitted
+    QTreeWidget::paintEvent(event);
+}
+
+void CSFQTTreeCtrl::resizeEvent(QResizeEvent* event)
+{
+    QTreeWidget::resizeEvent(event);
+    FitColumn();
+}
+
+void CSFQTTreeCtrl::scrollContentsBy(int dx, int dy)
+{
+    QTreeWidget::scrollContentsBy(dx, dy);
+    if (dy != 0)
+        FitColumn();
+}
 
 // ---- Walking the tree --------------------------------------------------------------------
 

@@ -1,7 +1,8 @@
 // The tree control: a one-column tree whose items travel through the facade as opaque
 // handles (the toolkit's tree items). Items may carry check boxes that cascade: a user's
 // click on a check box checks or unchecks every descendant, and a parent is checked exactly
-// when all its children are. Highlighted items are drawn in a second colour.
+// when all its children are. Highlighted items are drawn in a second colour. The column is
+// as wide as the widest row on screen, whenever it is read or painted.
 //
 // What the sink hears: the user's clicks, double clicks, keys and check changes, each state
 // change of a cascade, and those of SetAllItemCheck. Every other change an owner makes
@@ -119,11 +120,17 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
 
 private slots:
     void OnItemChanged(QTreeWidgetItem* item, int column);
     void OnItemClick(QTreeWidgetItem* item, int column);
     void OnCurItemChanged(QTreeWidgetItem* current, QTreeWidgetItem* previous);
+    // Has the column resized to fit the rows on screen (not while an owner's change runs,
+    // which does so when it is over).
+    void FitColumn();
 
 private:
     // Keeps the sink deaf to the tree's own signals while an owner's change runs.

@@ -782,4 +782,32 @@ TEST_F(TreeCtrlTest, TheColumnFitsItsContentsAfterOwnerChanges)
                                                   tree->fontMetrics().horizontalAdvance(Item(wide)->text(0)));
 }
 
+// The column fits the rows on screen whenever it is read or painted: after the owner fills the
+// tree, after the user scrolls other rows on screen and after a branch opens.
+TEST_F(TreeCtrlTest, TheColumnFitsTheRowsOnScreenAfterInsertsScrollsAndExpands)
+{
+    const auto fits = [&](void* item) {
+        return tree->header()->sectionSize(0) >=
+               tree->visualItemRect(Item(item)).left() +
+                   tree->fontMetrics().horizontalAdvance(Item(item)->text(0));
+    };
+    void* under = Add(L"A camera under A1a with a name far wider than any other item's", A1a);
+    facade->ExpandTreeItem(A1a, 0);
+    QApplication::processEvents();
+    facade->ExpandTreeItem(A1a, 1);
+    EXPECT_TRUE(fits(under));
+
+    for (int i = 0; i < 1000; ++i)
+        Add(L"Camera", TVI_ROOT);
+    void* wide = Add(
+        L"A camera further down the list whose name is wider still than the one under A1a, by far", TVI_ROOT);
+    for (int i = 0; i < 1000; ++i)
+        Add(L"Camera", TVI_ROOT);
+    QApplication::processEvents();
+    tree->scrollToItem(Item(wide));
+    EXPECT_TRUE(fits(wide));
+    QApplication::processEvents();
+    EXPECT_TRUE(fits(wide));
+}
+
 }  // namespace
