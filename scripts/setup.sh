@@ -8,7 +8,7 @@ PKGS=(
   libgtest-dev libgmock-dev
   7zip xdg-utils locales
   xvfb xauth fonts-noto-cjk fonts-dejavu-core python3-fonttools fontconfig
-  python3 xdotool
+  python3 xdotool valgrind
 )
 missing=()
 for p in "${PKGS[@]}"; do

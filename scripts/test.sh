@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the formatting and the layers' includes, builds everything,
-# checks that a second build would do nothing, and runs every test; then builds everything
-# again under AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/, or
-# $TESSALY_ASAN_BUILD_DIR), checks the same and runs every test a second time there.
+# checks that a second build would do nothing, and runs every test (the owner tests a second
+# time under valgrind); then builds everything again under AddressSanitizer and
+# UndefinedBehaviorSanitizer (build-asan/, or $TESSALY_ASAN_BUILD_DIR), checks the same and runs
+# every test a second time there.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 
@@ -27,6 +28,7 @@ nothing_to_rebuild() {
 build="${TESSALY_BUILD_DIR:-$root/build}"
 nothing_to_rebuild "$build"
 export QT_QPA_PLATFORM=offscreen TZ=UTC LC_ALL=C.UTF-8
+# This run includes the owner tests under valgrind (label valgrind, tests/CMakeLists.txt).
 ctest --test-dir "$build" --output-on-failure -j "${TESSALY_JOBS:-$(nproc)}"
 
 # The sanitizer run: the first finding ends the test program, which fails its test.

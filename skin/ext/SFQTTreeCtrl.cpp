@@ -36,9 +36,8 @@ bool IsChecked(const QTreeWidgetItem* item) { return item->checkState(0) == Qt::
 }  // namespace
 
 // Marks an owner's change: the tree's handlers of its signals report nothing while it runs.
-// Meanwhile the column is not resized to its contents on every item change (each resize
-// measures up to a thousand rows): it is resized once, when the tree next needs its width or
-// the events are next handled.
+// Meanwhile the column is not resized to its contents on every item change: it is resized
+// once, when the tree next needs its width, is painted or the events are next handled.
 class CSFQTTreeCtrl::Quiet
 {
 public:
@@ -105,11 +104,16 @@ CSFQTTreeCtrl::CSFQTTreeCtrl(ISFTreeCtrlEvent* pEvent)
       m_nItemsVersion(0),
       m_textColor(Qt::white),
       m_hilightColor(0, 255, 0),
-      m_nQuietDepth(0)
+      m_nQuietDepth(0),
+      m_checkReports(this)
 {
     setColumnCount(1);
     header()->hide();
     header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // The column fits the rows on screen, measured again whenever others come on screen:
+    // measuring every row (the toolkit's default, up to a thousand) costs several times what
+    // inserting them does.
+    header()->setResizeContentsPrecision(0);
     header()->setStretchLastSection(false);
     setFocusPolicy(Qt::ClickFocus);
     setAnimated(true);
@@ -117,6 +121,8 @@ CSFQTTreeCtrl::CSFQTTreeCtrl(ISFTreeCtrlEvent* pEvent)
     setMouseTracking(true);
     setAttribute(Qt::WA_MacShowFocusRect, false);
     setItemDelegate(new CheckDelegate(this));
+    connect(this, &QTreeView::expanded, this, &CSFQTTreeCtrl::FitColumn);
+    connect(this, &QTreeView::collapsed, this, &CSFQTTreeCtrl::FitColumn);
     Connect();
 }
 
@@ -191,6 +197,36 @@ void CSFQTTreeCtrl::SetEnable(int enable)
 }
 
 void CSFQTTreeCtrl::SetObjectName(const wchar_t* name) { setObjectName(WideToQString(name)); }
+
+// ---- The column's width ------------------------------------------------------------------
+
+// Setting the mode again asks the toolkit for a resize, which it does once the events are
+// next handled, or at once when the width is read or the rows painted first; an owner's
+// change asks when it is over.
+void CSFQTTreeCtrl::FitColumn()
+{
+    if (!CSFQTOwnerChange::Running(m_nQuietDepth))
+        header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+}
+
+void CSFQTTreeCtrl::paintEvent(QPaintEvent* event)
+{
+    header()->sectionSize(0);  // a resize still due is done first: the rows are drawn fitted
+    QTreeWidget::paintEvent(event);
+}
+
+void CSFQTTreeCtrl::resizeEvent(QResizeEvent* event)
+{
+    QTreeWidget::resizeEvent(event);
+    FitColumn();
+}
+
+void CSFQTTreeCtrl::scrollContentsBy(int dx, int dy)
+{
+    QTreeWidget::scrollContentsBy(dx, dy);
+    if (dy != 0)
+        FitColumn();
+}
 
 // ---- Walking the tree --------------------------------------------------------------------
 
@@ -637,10 +673,16 @@ void CSFQTTreeCtrl::keyPressEvent(QKeyEvent* event)
 
 void CSFQTTreeCtrl::OnItemChanged(QTreeWidgetItem* item, int /*column*/)
 {
-    if (CSFQTOwnerChange::Running(m_nQuietDepth))
+    if (CSFQTOwnerChange::Running(m_nQuietDepth) || !m_pEvent)
         return;
-    if (m_pEvent)
-        m_pEvent->OnItemCheckStateChanged(item, IsChecked(item) ? 1 : 0);
+    const int checked = IsChecked(item) ? 1 : 0;
+    m_checkReports.Send([this, item, checked] { m_pEvent->OnItemCheckStateChanged(item, checked); });
+}
+
+void CSFQTTreeCtrl::SetCheckReported(QTreeWidgetItem* item, Qt::CheckState state)
+{
+    const CSFQTHeldReports::Hold hold(m_checkReports);
+    item->setCheckState(0, state);
 }
 
 void CSFQTTreeCtrl::OnItemClick(QTreeWidgetItem* item, int /*column*/)
@@ -660,7 +702,7 @@ void CSFQTTreeCtrl::HandleClick(QTreeWidgetItem* item)
     if (item && item == m_pCheckPressItem) {
         const ItemsWatch watch(this);
         if (item->data(0, Qt::CheckStateRole).isValid()) {
-            item->setCheckState(0, IsChecked(item) ? Qt::Unchecked : Qt::Checked);
+            SetCheckReported(item, IsChecked(item) ? Qt::Unchecked : Qt::Checked);
             if (watch.Changed())
                 return;
         }
@@ -688,7 +730,7 @@ bool CSFQTTreeCtrl::SetCheckedBelow(QTreeWidgetItem* node, bool checked)
         QTreeWidgetItem* item = pending.back();
         pending.pop_back();
         if (item->checkState(0) != state) {
-            item->setCheckState(0, state);
+            SetCheckReported(item, state);
             if (watch.Changed())
                 return false;
         }
@@ -707,7 +749,7 @@ bool CSFQTTreeCtrl::CascadeUp(QTreeWidgetItem* item, bool checked)
         if (IsChecked(parent)) {
             if (checked)
                 return true;
-            parent->setCheckState(0, Qt::Unchecked);
+            SetCheckReported(parent, Qt::Unchecked);
             if (watch.Changed())
                 return false;
             continue;
@@ -717,7 +759,7 @@ bool CSFQTTreeCtrl::CascadeUp(QTreeWidgetItem* item, bool checked)
         for (int i = 0; i < parent->childCount(); ++i)
             if (!IsChecked(parent->child(i)))
                 return true;
-        parent->setCheckState(0, Qt::Checked);
+        SetCheckReported(parent, Qt::Checked);
         if (watch.Changed())
             return false;
     }

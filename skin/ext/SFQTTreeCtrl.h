@@ -1,7 +1,8 @@
 // The tree control: a one-column tree whose items travel through the facade as opaque
 // handles (the toolkit's tree items). Items may carry check boxes that cascade: a user's
 // click on a check box checks or unchecks every descendant, and a parent is checked exactly
-// when all its children are. Highlighted items are drawn in a second colour.
+// when all its children are. Highlighted items are drawn in a second colour. The column is
+// as wide as the widest row on screen, whenever it is read or painted.
 //
 // What the sink hears: the user's clicks, double clicks, keys and check changes, each state
 // change of a cascade, and those of SetAllItemCheck. Every other change an owner makes
@@ -9,13 +10,15 @@
 //
 // A sink may change the tree from inside any report: an owner that deletes items from a check
 // report ends the cascade or check-all that sent it (the rest of it is not applied), and an
-// owner may delete the tree itself from any report.
+// owner may delete the tree itself from any report. Each check report comes once the toolkit
+// has finished setting that item's state, in the order of the changes.
 //
 // Create reads its rectangle one past, Win32-style; MoveWindow(RECT*) reads it inclusive.
 // The special handles TVI_ROOT and TVI_LAST are never items: an operation on an item given
 // one of them (where it does not name the root) acts as if given no item.
 #pragma once
 
+#include "skin/SFQTHeldReports.h"
 #include "skin/ext/SFInterfaceExt.h"
 
 #include <QColor>
@@ -117,11 +120,17 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
 
 private slots:
     void OnItemChanged(QTreeWidgetItem* item, int column);
     void OnItemClick(QTreeWidgetItem* item, int column);
     void OnCurItemChanged(QTreeWidgetItem* current, QTreeWidgetItem* previous);
+    // Has the column resized to fit the rows on screen (not while an owner's change runs,
+    // which does so when it is over).
+    void FitColumn();
 
 private:
     // Keeps the sink deaf to the tree's own signals while an owner's change runs.
@@ -143,6 +152,9 @@ private:
     // The cascades and check-all: false when the sink deleted items or the tree from a report,
     // after which the walk has stopped and touches nothing.
     bool SetCheckedBelow(QTreeWidgetItem* node, bool checked);
+    // Sets the item's check state for a cascade, check-all or the user's toggle: the sink hears
+    // the change once the toolkit is done with the item.
+    void SetCheckReported(QTreeWidgetItem* item, Qt::CheckState state);
     bool CascadeUp(QTreeWidgetItem* item, bool checked);
     // Takes item and its subtree out of the tree and deletes them, children before parents.
     void DeleteSubtree(QTreeWidgetItem* item);
@@ -163,6 +175,9 @@ private:
     QPixmap m_offPicture;
     std::map<QTreeWidgetItem*, QColor> m_hilight;
     int m_nQuietDepth;  // running CSFQTOwnerChange marks (Quiet)
+    // Check reports wait for the end of the toolkit's setCheckState, which goes on using the
+    // item and the model after it reports the change.
+    CSFQTHeldReports m_checkReports;
     QMetaObject::Connection m_itemChanged;
     QMetaObject::Connection m_itemClicked;
     QMetaObject::Connection m_currentChanged;

@@ -520,6 +520,26 @@ TEST_F(TreeCtrlTest, WithoutCheckModeItemsHaveNoCheckBox)
     EXPECT_EQ(it->foreground(0).color(), QColor(Qt::white));  // no skin: white text
 }
 
+// Outside check mode an item the owner lets the user check still has no check box: a click in
+// its check area is reported as such and gives neither it nor its parent or child a box.
+TEST_F(TreeCtrlTest, ACheckAreaClickGivesAnItemWithoutABoxNone)
+{
+    CSFTreeCtrl* plain = SF_CreateTreeCtrl(&sink);
+    ASSERT_EQ(plain->Create(WS_VISIBLE, RECT{0, 0, 200, 200}, &parent, 9, 0), 1);
+    void* top = plain->InsertItem(L"top", TVI_ROOT, TVI_LAST);
+    void* mid = plain->InsertItem(L"mid", top, TVI_LAST);
+    void* leaf = plain->InsertItem(L"leaf", mid, TVI_LAST);
+    sink.names[mid] = "mid";
+    plain->ExpangAll();
+    plain->SetItemUserCheckable(mid, 1);
+    auto* shown = dynamic_cast<CSFQTTreeCtrl*>(plain);
+    const QRect r = shown->visualItemRect(Item(mid));
+    testutil::Click(shown->viewport(), QPoint(r.left() + 8, r.center().y()));
+    EXPECT_EQ(sink.Take(), (Log{"box mid 1"}));
+    for (void* item : {top, mid, leaf})
+        EXPECT_FALSE(Item(item)->data(0, Qt::CheckStateRole).isValid()) << Item(item)->text(0).toStdString();
+}
+
 // Qt's own check indicator is narrower than the check area: a click anywhere in the area
 // toggles the box, and the cascade follows the new state (here A1 differs from its child A1a).
 TEST_F(TreeCtrlTest, AClickAnywhereInTheCheckAreaTogglesTheBoxThenCascades)
@@ -538,9 +558,15 @@ TEST_F(TreeCtrlTest, AClickAnywhereInTheCheckAreaTogglesTheBoxThenCascades)
     }
 }
 
+// Owners that delete items or the tree from a report (also run under valgrind, which sees into
+// the toolkit where ASan does not).
+class TreeCtrlOwner : public TreeCtrlTest
+{};
+
 // An owner that rebuilds the tree from a check report ends the cascade or check-all that sent
-// it: nothing more is reported or changed, and no deleted item is touched (ASan watches).
-TEST_F(TreeCtrlTest, DeletingItemsFromACheckReportEndsTheCascade)
+// it: nothing more is reported or changed, and no deleted item is touched, by the tree or by
+// the toolkit.
+TEST_F(TreeCtrlOwner, DeletingItemsFromACheckReportEndsTheCascade)
 {
     const struct
     {
@@ -645,8 +671,8 @@ TEST_F(TreeCtrlTest, AFiftyThousandLevelChainChecksAndDeletes)
 }
 
 // An owner may delete the tree from any report, the user's check click and its cascade
-// included; the tree then touches nothing of itself (ASan watches).
-TEST_F(TreeCtrlTest, TheOwnerMayDeleteTheTreeFromAnyReport)
+// included; neither the tree nor the toolkit then touches anything of it.
+TEST_F(TreeCtrlOwner, TheOwnerMayDeleteTheTreeFromAnyReport)
 {
     enum Gesture
     {
@@ -754,6 +780,34 @@ TEST_F(TreeCtrlTest, TheColumnFitsItsContentsAfterOwnerChanges)
     EXPECT_GT(tree->header()->sectionSize(0), before);
     EXPECT_GE(tree->header()->sectionSize(0), tree->visualItemRect(Item(wide)).left() +
                                                   tree->fontMetrics().horizontalAdvance(Item(wide)->text(0)));
+}
+
+// The column fits the rows on screen whenever it is read or painted: after the owner fills the
+// tree, after the user scrolls other rows on screen and after a branch opens.
+TEST_F(TreeCtrlTest, TheColumnFitsTheRowsOnScreenAfterInsertsScrollsAndExpands)
+{
+    const auto fits = [&](void* item) {
+        return tree->header()->sectionSize(0) >=
+               tree->visualItemRect(Item(item)).left() +
+                   tree->fontMetrics().horizontalAdvance(Item(item)->text(0));
+    };
+    void* under = Add(L"A camera under A1a with a name far wider than any other item's", A1a);
+    facade->ExpandTreeItem(A1a, 0);
+    QApplication::processEvents();
+    facade->ExpandTreeItem(A1a, 1);
+    EXPECT_TRUE(fits(under));
+
+    for (int i = 0; i < 1000; ++i)
+        Add(L"Camera", TVI_ROOT);
+    void* wide = Add(
+        L"A camera further down the list whose name is wider still than the one under A1a, by far", TVI_ROOT);
+    for (int i = 0; i < 1000; ++i)
+        Add(L"Camera", TVI_ROOT);
+    QApplication::processEvents();
+    tree->scrollToItem(Item(wide));
+    EXPECT_TRUE(fits(wide));
+    QApplication::processEvents();
+    EXPECT_TRUE(fits(wide));
 }
 
 }  // namespace
