@@ -14,6 +14,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QByteArray>
 #include <QFont>
 #include <QFontDatabase>
 #include <QIcon>
@@ -74,8 +75,12 @@ void ApplyInterfaceFont(const QString& appDir)
     // substitution rules: a fifth of the start-up's work for three names.
     QStringList known = QFontDatabase::families();
     if (!known.contains(families.first(), Qt::CaseInsensitive)) {
-        for (const char* file : {"/TessalySans-Regular.otf", "/TessalySans-Bold.otf"})
-            QFontDatabase::addApplicationFont(appDir + QLatin1String(file));
+        // Read as the other files beside the program are: a FIFO there must not hold the start.
+        for (const char* file : {"/TessalySans-Regular.otf", "/TessalySans-Bold.otf"}) {
+            QByteArray face;
+            if (ReadWholeFile(appDir + QLatin1String(file), "font", face))
+                QFontDatabase::addApplicationFontFromData(face);
+        }
         known = QFontDatabase::families();
     }
     // The dialog skins name "Tahoma": let it resolve to the same faces.

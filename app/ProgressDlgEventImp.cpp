@@ -2,7 +2,6 @@
 
 #include "skin/SFSkinString.h"
 
-#include <QByteArray>
 #include <QLabel>
 #include <QMovie>
 #include <QWidget>
@@ -47,8 +46,10 @@ BOOL CProgressDlgEventImp::Dlg_OnInitDialog(bool bCreate)
         m_pLabel->setGeometry((kDialogSize - m_nWidth) / 2, (kDialogSize - m_nHeight) / 2, m_nWidth,
                               m_nHeight);
     }
-    if (!m_pMovie)
-        m_pMovie = new QMovie(SkinFilePath(m_strName), QByteArray(), nullptr);
+    if (!m_pMovie) {
+        m_pMovie = new QMovie();
+        SetMovieFile(*m_pMovie, SkinFilePath(m_strName));
+    }
     m_pLabel->setMovie(m_pMovie);
     m_pMovie->start();
 

@@ -26,7 +26,8 @@ public:
         kIdClose = 2,
     };
 
-    // name: the animation's file in the skin folder; width x height: its size in pixels.
+    // name: the animation's file in the skin folder, read whole when the wait starts
+    // (SetMovieFile); width x height: its size in pixels.
     CProgressDlgEventImp(const wchar_t* name, int width, int height);
     // Stops and frees the animation; the label went with the dialog's window.
     ~CProgressDlgEventImp() override;

@@ -6,7 +6,6 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QList>
 #include <QProcess>
@@ -152,13 +151,10 @@ QByteArray DesktopEntry(const Paths& p, const QString& programPath, const QStrin
     return text.toUtf8();
 }
 
+// Read as the data files are: a FIFO or a folder in place of an entry is a missing one.
 bool ReadFile(const QString& path, QByteArray* out)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return false;
-    *out = f.readAll();
-    return true;
+    return ReadWholeFile(path, "file association entry", *out);
 }
 
 bool WriteFile(const QString& dir, const QString& path, const QByteArray& content)

@@ -41,7 +41,8 @@ Notifier SetNotifier(Notifier notifier);
 // write failed (then nothing is notified). Notifies once after a successful write when
 // notify is non-zero.
 int Register(const QString& programPath, const QString& ext, const QString& iconPath, int notify);
-// 1 when all three pieces of the association are in place, else 0.
+// 1 when all three pieces of the association are in place, else 0. The pieces are read as
+// the data files are (ReadWholeFile): a FIFO or a folder in place of one is a missing piece.
 int IsAssociated(const QString& programPath, const QString& ext);
 
 }  // namespace SFFileAssoc

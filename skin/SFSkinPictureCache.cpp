@@ -1,73 +1,19 @@
 #include "skin/SFSkinPictureCache.h"
 
-#include "base/xml_file.h"
+#include "skin/SFSkinString.h"
 
-#include <QBuffer>
-#include <QByteArray>
 #include <QCoreApplication>
 #include <QFile>
-#include <QImage>
-#include <QImageReader>
-
-#include <cstdio>
-#include <string>
 
 #include <sys/inotify.h>
 #include <unistd.h>
 
 namespace {
 
-// The largest picture file that is read: the skin's largest picture is under 10 KB, so this
-// only stops what no skin holds.
-constexpr std::size_t kMaxPictureSize = 16u * 1024u * 1024u;
-
 // What makes a kept picture stale: a file of the folder made, written, renamed or removed,
 // its permissions changed, or the folder itself moved or removed.
 constexpr uint32_t kWatchMask = IN_CREATE | IN_MODIFY | IN_CLOSE_WRITE | IN_ATTRIB | IN_MOVED_FROM |
                                 IN_MOVED_TO | IN_DELETE | IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR;
-
-// The name ends in ".png", in any case.
-bool HasPngSuffix(const QString& filePath)
-{
-    const qsizetype n = filePath.size();
-    return n > 4 && filePath.at(n - 4) == QLatin1Char('.') &&
-           QStringView(filePath).right(3).compare(QLatin1String("png"), Qt::CaseInsensitive) == 0;
-}
-
-QPixmap DecodePicture(const QString& filePath)
-{
-    // Read as the data files are: a FIFO, a folder or a huge file in the skin folder must not
-    // hold the start up or fill the memory. Such a file is a missing picture, with one line
-    // on standard error; a file that is not there is missing without a word.
-    const std::string path = QFile::encodeName(filePath).toStdString();
-    std::string bytes;
-    std::string reason;
-    const VesperonBase::XmlFileStatus status =
-        VesperonBase::ReadRegularFile(path, bytes, kMaxPictureSize, &reason);
-    if (status != VesperonBase::XmlFileStatus::kLoaded) {
-        if (status != VesperonBase::XmlFileStatus::kMissing)
-            std::fprintf(stderr, "Tessaly: skin picture \"%s\" not loaded: %s\n", path.c_str(),
-                         reason.c_str());
-        return QPixmap();
-    }
-    QByteArray data = QByteArray::fromStdString(bytes);
-    // Skin pictures are PNG files: read one straight with the built-in reader, so that no
-    // image plugin is loaded only to be asked whether it knows the file.
-    if (HasPngSuffix(filePath)) {
-        QBuffer buffer(&data);
-        buffer.open(QIODevice::ReadOnly);
-        QImageReader png(&buffer, "png");
-        png.setAutoDetectImageFormat(false);
-        const QImage image = png.read();
-        if (!image.isNull())
-            return QPixmap::fromImage(image);
-    }
-    // Anything else, and a PNG name over other content, is decoded by its content.
-    QPixmap picture;
-    if (!picture.loadFromData(data))
-        return QPixmap();
-    return picture;
-}
 
 }  // namespace
 
@@ -91,10 +37,16 @@ QPixmap CSFSkinPictureCache::Load(const QString& filePath)
         return found.value();
 
     const qsizetype slash = filePath.lastIndexOf(QLatin1Char('/'));
-    // Watched before it is read, so that a change while it is read is not missed.
-    const bool keep = QCoreApplication::instance() && filePath.startsWith(QLatin1Char('/')) && slash > 0 &&
-                      Watch(filePath.left(slash));
-    const QPixmap picture = DecodePicture(filePath);
+    // A resource never changes; a file is watched before it is read, so that a change while
+    // it is read is not missed.
+    const bool resource = filePath.startsWith(QLatin1Char(':'));
+    const bool keep =
+        QCoreApplication::instance() &&
+        (resource || (filePath.startsWith(QLatin1Char('/')) && slash > 0 && Watch(filePath.left(slash))));
+    // Read as the data files are: a FIFO, a folder or a huge file in the skin folder must not
+    // hold the start up or fill the memory. Such a file is a missing picture, with one line
+    // on standard error; a file that is not there is missing without a word.
+    const QPixmap picture = LoadPictureFile(filePath, "skin picture");
     if (keep) {
         if (!m_bClearOnExit) {
             qAddPostRoutine([] { Instance().Clear(); });

@@ -6,10 +6,15 @@
 #include "skin/SFSkinPictureCache.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QImage>
+#include <QImageReader>
+#include <QMovie>
 #include <QScreen>
 #include <QStringList>
 
@@ -21,8 +26,48 @@
 
 namespace {
 
-// The largest style sheet that is read, as for the data files: the shipped one is about 1 KB.
-constexpr std::size_t kMaxStyleSheetSize = VesperonBase::kMaxXmlFileSize;
+static_assert(kMaxFrameworkFileSize == VesperonBase::kMaxXmlFileSize, "the data files' bound");
+
+// The object name of the buffers SetMovieFile gives a movie, so that it replaces only its own.
+const char kMovieBufferName[] = "SFMovieFile";
+
+// The name ends in ".png", in any case.
+bool HasPngSuffix(const QString& filePath)
+{
+    const qsizetype n = filePath.size();
+    return n > 4 && filePath.at(n - 4) == QLatin1Char('.') &&
+           QStringView(filePath).right(3).compare(QLatin1String("png"), Qt::CaseInsensitive) == 0;
+}
+
+// A resource (":/..."), read as ReadRegularFile reads a file on disk. Resources live in the
+// program's memory, so only the type and the size are checked.
+VesperonBase::XmlFileStatus ReadResource(const QString& path, QByteArray& bytes, std::string& reason)
+{
+    const std::string tooLarge = "larger than " + std::to_string(kMaxFrameworkFileSize) + " bytes";
+    const QFileInfo info(path);
+    if (!info.exists())
+        return VesperonBase::XmlFileStatus::kMissing;
+    if (!info.isFile()) {
+        reason = "not a regular file";
+        return VesperonBase::XmlFileStatus::kNotRegularFile;
+    }
+    if (info.size() < 0 || static_cast<unsigned long long>(info.size()) > kMaxFrameworkFileSize) {
+        reason = tooLarge;
+        return VesperonBase::XmlFileStatus::kUnreadable;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        reason = file.errorString().toStdString();
+        return VesperonBase::XmlFileStatus::kUnreadable;
+    }
+    bytes = file.read(static_cast<qint64>(kMaxFrameworkFileSize) + 1);
+    if (static_cast<unsigned long long>(bytes.size()) > kMaxFrameworkFileSize) {
+        bytes.clear();
+        reason = tooLarge;
+        return VesperonBase::XmlFileStatus::kUnreadable;
+    }
+    return VesperonBase::XmlFileStatus::kLoaded;
+}
 
 struct SkinStrings
 {
@@ -177,6 +222,66 @@ QString SkinFilePath(const wchar_t* name) { return SkinFilePath(WideToQString(na
 
 QPixmap LoadSkinPicture(const QString& filePath) { return CSFSkinPictureCache::Instance().Load(filePath); }
 
+bool ReadWholeFile(const QString& path, const char* what, QByteArray& bytes)
+{
+    bytes.clear();
+    std::string reason;
+    VesperonBase::XmlFileStatus status;
+    // A path the toolkit reads as a resource (it opens every name starting with ":" so).
+    if (path.startsWith(QLatin1Char(':'))) {
+        status = ReadResource(path, bytes, reason);
+    } else {
+        std::string data;
+        status = VesperonBase::ReadRegularFile(QFile::encodeName(path).toStdString(), data,
+                                               kMaxFrameworkFileSize, &reason);
+        if (status == VesperonBase::XmlFileStatus::kLoaded)
+            bytes = QByteArray::fromStdString(data);
+    }
+    if (status == VesperonBase::XmlFileStatus::kLoaded)
+        return true;
+    if (status != VesperonBase::XmlFileStatus::kMissing)
+        std::fprintf(stderr, "Tessaly: %s \"%s\" not loaded: %s\n", what, QFile::encodeName(path).constData(),
+                     reason.c_str());
+    return false;
+}
+
+QPixmap LoadPictureFile(const QString& filePath, const char* what)
+{
+    QByteArray data;
+    if (!ReadWholeFile(filePath, what, data))
+        return QPixmap();
+    // Skin pictures are PNG files: read one straight with the built-in reader, so that no
+    // image plugin is loaded only to be asked whether it knows the file.
+    if (HasPngSuffix(filePath)) {
+        QBuffer buffer(&data);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader png(&buffer, "png");
+        png.setAutoDetectImageFormat(false);
+        const QImage image = png.read();
+        if (!image.isNull())
+            return QPixmap::fromImage(image);
+    }
+    // Anything else, and a PNG name over other content, is decoded by its content.
+    QPixmap picture;
+    if (!picture.loadFromData(data))
+        return QPixmap();
+    return picture;
+}
+
+void SetMovieFile(QMovie& movie, const QString& filePath)
+{
+    QByteArray data;
+    ReadWholeFile(filePath, "animation", data);
+    auto* buffer = new QBuffer(&movie);
+    buffer->setObjectName(QLatin1String(kMovieBufferName));
+    buffer->setData(data);
+    buffer->open(QIODevice::ReadOnly);
+    QIODevice* previous = movie.device();
+    movie.setDevice(buffer);
+    if (previous && previous->parent() == &movie && previous->objectName() == QLatin1String(kMovieBufferName))
+        delete previous;
+}
+
 std::wstring GetAppDirPath() { return SF_SOFT_BASE::SFBaseGetAppDirPath(); }
 
 void GetScreenRect(QRect* out)
@@ -196,20 +301,12 @@ void LoadStyleSheet(const std::wstring& path)
     QApplication* app = qobject_cast<QApplication*>(QCoreApplication::instance());
     if (!app)
         return;
-    const std::string file = QFile::encodeName(skinStrings().styleSheetPath).toStdString();
-    std::string bytes;
-    std::string reason;
-    const VesperonBase::XmlFileStatus status =
-        VesperonBase::ReadRegularFile(file, bytes, kMaxStyleSheetSize, &reason);
-    if (status == VesperonBase::XmlFileStatus::kMissing)
+    QByteArray bytes;
+    if (!ReadWholeFile(skinStrings().styleSheetPath, "style sheet", bytes))
         return;
-    if (status != VesperonBase::XmlFileStatus::kLoaded) {
-        std::fprintf(stderr, "Tessaly: style sheet \"%s\" not loaded: %s\n", file.c_str(), reason.c_str());
-        return;
-    }
     // Line ends as the text-mode read gave them: every '\r' dropped.
-    bytes.erase(std::remove(bytes.begin(), bytes.end(), '\r'), bytes.end());
-    app->setStyleSheet(QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    bytes.replace("\r", "");
+    app->setStyleSheet(QString::fromUtf8(bytes));
 }
 
 QString GetStyleSheetPath() { return skinStrings().styleSheetPath; }

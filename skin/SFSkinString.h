@@ -5,6 +5,7 @@
 
 #include "base/compat/sf_windows.h"
 
+#include <QByteArray>
 #include <QColor>
 #include <QPixmap>
 #include <QRect>
@@ -13,6 +14,8 @@
 #include <cstddef>
 #include <string>
 #include <utility>
+
+class QMovie;
 
 // ---- Rectangles -------------------------------------------------------------------------
 // The text is read as "%d,%d,%d,%d" = x, y, width, height; a number that is not read
@@ -72,6 +75,30 @@ QString SkinFilePath(const wchar_t* name);
 // The skin controls take their pictures from here.
 QPixmap LoadSkinPicture(const QString& filePath);
 
+// The largest file the framework reads whole (a picture, an animation, the style sheet), the
+// bound of the data files: far above anything a skin holds.
+constexpr std::size_t kMaxFrameworkFileSize = 16u * 1024u * 1024u;
+
+// Reads the file at path whole into bytes (emptied first), as the data files are read: a file
+// on disk only when it is a regular file of at most kMaxFrameworkFileSize bytes, opened
+// without blocking, so a FIFO never holds the caller up; a resource path (":/...", held in
+// the program's memory) through the toolkit, with the same bound. Every file a control or
+// the skin opens is read through here. Nothing at the path gives false without a word; a
+// file that is there but not read (a folder, a FIFO, too large, unreadable) gives false with
+// one line on standard error: Tessaly: <what> "<path>" not loaded: <reason>.
+bool ReadWholeFile(const QString& path, const char* what, QByteArray& bytes);
+
+// The picture in the file at filePath, read with ReadWholeFile and decoded from memory as
+// QPixmap::load decodes a file; null when it is not read or does not decode, so a refused
+// file is a missing picture. Not kept: for pictures a caller names; the skin's own go
+// through LoadSkinPicture.
+QPixmap LoadPictureFile(const QString& filePath, const char* what = "picture");
+
+// Points movie at the animation in the file at filePath, read whole with ReadWholeFile and
+// played from memory (a buffer the movie owns, replaced at the next call). A file that is
+// not read leaves the movie nothing to play: it is not valid, as for a missing file.
+void SetMovieFile(QMovie& movie, const QString& filePath);
+
 // The application folder without a trailing separator; refreshed while an application
 // object exists, the last value seen (empty at first) otherwise.
 std::wstring GetAppDirPath();
@@ -81,10 +108,10 @@ std::wstring GetAppDirPath();
 void GetScreenRect(QRect* out);
 
 // Stores the path; with an application object, reads the file whole as UTF-8 and applies it
-// as the application's style sheet. The file is read as the data files are: only a regular
-// file of at most 16 MiB, opened without blocking. A missing file changes nothing; any other
-// that is not read (a folder, a FIFO, too large, unreadable) changes nothing either, with one
-// line on standard error.
+// as the application's style sheet. The file is read with ReadWholeFile: only a regular file
+// of at most 16 MiB, opened without blocking, or a resource path. A missing file changes
+// nothing; any other that is not read (a folder, a FIFO, too large, unreadable) changes
+// nothing either, with one line on standard error.
 void LoadStyleSheet(const std::wstring& path);
 // The path last given to LoadStyleSheet.
 QString GetStyleSheetPath();

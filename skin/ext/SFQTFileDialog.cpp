@@ -7,9 +7,13 @@
 #include <QDebug>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QStringList>
 
 namespace {
+
+// The chooser's start trace, off unless the category is enabled (QT_LOGGING_RULES).
+Q_LOGGING_CATEGORY(lcFileDialog, "tessaly.skin.filedialog", QtWarningMsg)
 
 // Process-wide: the application folder from the first chooser on, then each accepted choice.
 QString& LastLocation()
@@ -54,7 +58,8 @@ int SFShowFileDialog(SF_FOLDER_RECORD* folderRecord, wchar_t* filePath, std::siz
 {
     const bool open = openFile != 0;
     if (open)
-        qDebug() << "SF_ShowFileDialog:" << LastLocation() << (filter ? WideToQString(filter) : QString());
+        qCDebug(lcFileDialog) << "SF_ShowFileDialog:" << LastLocation()
+                              << (filter ? WideToQString(filter) : QString());
 
     QFileDialog dialog(parent);
     StartAtLastLocation(dialog, open);

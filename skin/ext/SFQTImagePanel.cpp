@@ -91,7 +91,7 @@ BOOL CSFQTImagePanel::AddItem(const wchar_t* path, const wchar_t* name, const wc
     item.type = WideToQString(type);
     item.start = WideToQString(start);
     item.end = WideToQString(end);
-    item.picture.load(WideToQString(item.path));
+    item.picture = LoadPictureFile(WideToQString(item.path));
     m_items.push_back(std::move(item));
     UpdateScrollRange();
     update();

@@ -41,8 +41,9 @@ public:
     void MoveWindow(RECT* rc) override;  // inclusive corners
     void MoveWindow(int x, int y, int w, int h) override;
     int GetCount() override;
-    // Appends an item with the picture of the file at path, taken exactly as given. An item
-    // with the same path and the same name is refused (0).
+    // Appends an item with the picture of the file at path, taken exactly as given and read
+    // with ReadWholeFile (a FIFO or a folder there is a missing picture). An item with the
+    // same path and the same name is refused (0).
     BOOL AddItem(const wchar_t* path, const wchar_t* name, const wchar_t* type, const wchar_t* start,
                  const wchar_t* end) override;
     void ClearItems() override;

@@ -395,7 +395,7 @@ void CSFQTListCtrl::SetItemIcon(int row, int col, const wchar_t* path)
     if (!it)
         return;
     const CSFQTOwnerChange change(m_nOwnerChange);
-    it->setIcon(QIcon(WideToQString(path)));
+    it->setIcon(QIcon(LoadPictureFile(WideToQString(path))));
 }
 
 void CSFQTListCtrl::SetObjectName(const wchar_t* name)

@@ -128,7 +128,8 @@ public:
                        ImageButtonStyle skin2) override;
     void SetItemProgress(int row, int col, UINT id, ImageProgressCtrlStyle skin) override;
     void SetItemCheckWidget(int row, int col, ImageRadioBox skin) override;
-    // The icon file at path as given (not in the skin folder).
+    // The icon file at path as given (not in the skin folder), read with ReadWholeFile: a
+    // file that is not read (a FIFO, a folder) is no icon, as a missing one.
     void SetItemIcon(int row, int col, const wchar_t* path) override;
     void SetObjectName(const wchar_t* name) override;
     void SetHorizontalHeaderVisible(int visible) override;

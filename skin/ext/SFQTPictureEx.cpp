@@ -62,7 +62,7 @@ BOOL CSFQTPictureEx::Load(const wchar_t* file, int /*unused*/)
 {
     m_pMovie->stop();
     setMovie(m_pMovie);
-    m_pMovie->setFileName(SkinFilePath(file));
+    SetMovieFile(*m_pMovie, SkinFilePath(file));
     // A file that does not load shows nothing, not the last frame of the one before.
     if (!m_pMovie->isValid())
         setMovie(nullptr);

@@ -30,7 +30,8 @@ public:
     void MoveWindow(RECT* rc) override;                    // one past
     void MoveWindow(int x, int y, int w, int h) override;  // nothing
     BOOL Draw() override;                                  // 0
-    // Plays skin folder + file from its first frame. Returns 1 also when the file does not
+    // Plays skin folder + file from its first frame, the file read whole first (SetMovieFile:
+    // a FIFO or a folder there is a missing file). Returns 1 also when the file does not
     // load; the label then shows nothing.
     BOOL Load(const wchar_t* file, int unused) override;
     // Starts (non-zero) or stops the movie and returns 1; 0 while nothing playable is loaded.

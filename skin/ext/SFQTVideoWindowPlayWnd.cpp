@@ -4,6 +4,7 @@
 
 #include <QDebug>
 #include <QImage>
+#include <QLoggingCategory>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
@@ -14,6 +15,9 @@
 #include <cstdint>
 
 namespace {
+
+// The zoomed pane's shift traces, off unless the category is enabled (QT_LOGGING_RULES).
+Q_LOGGING_CATEGORY(lcVideoPane, "tessaly.skin.videopane", QtWarningMsg)
 
 constexpr int kFrameZoomStep = 20;
 constexpr int kMinSource = 10;
@@ -100,9 +104,9 @@ void CSFQTVideoWindowPlayWnd::MoveWindow(int left, int top, int right, int botto
         const QRect g = geometry();
         // A debug trace of the side the shift takes, kept as it was.
         if (g.left() > m_placed.left())
-            qDebug() << "setleft";
+            qCDebug(lcVideoPane) << "setleft";
         else if (g.right() < m_placed.right())
-            qDebug() << "setright";
+            qCDebug(lcVideoPane) << "setright";
         setGeometry(CoverPlaced(g));
         return;
     }

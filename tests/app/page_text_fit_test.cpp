@@ -9,6 +9,8 @@
 #include "base/lang_table.h"
 #include "skin/SFQTStatic.h"
 #include "tests/app/main_page_fixture.h"
+#include "tests/common/data_file_test_util.h"
+#include "tests/common/test_files.h"
 #include "tests/common/widget_test_util.h"
 
 #include <gtest/gtest.h>
@@ -26,9 +28,12 @@
 #include <QWidget>
 #include <QXmlStreamReader>
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -229,6 +234,25 @@ TEST(InterfaceFont, BecomesTheDefaultAndStandsInForTheSkinsFace)
     QFont skinFace(QStringLiteral("Tahoma"));
     skinFace.setPixelSize(11);
     EXPECT_EQ(QFontInfo(skinFace).family(), face);
+}
+
+// The faces beside the program are read as the data files are: a FIFO or a folder in place
+// of one is skipped at once (a FIFO used to hold the start up for good), with its line.
+TEST(InterfaceFont, FacesThatCannotBeReadAreSkipped)
+{
+    if (QFontDatabase::families().contains(InterfaceFontFamilies().value(0), Qt::CaseInsensitive))
+        GTEST_SKIP() << "the interface face is installed: the program's own files are not read";
+    testutil::TempDir dir;
+    const std::string fifo = dir / "TessalySans-Regular.otf";
+    ASSERT_EQ(0, ::mkfifo(fifo.c_str(), 0600));
+    ASSERT_EQ(0, ::mkdir((dir / "TessalySans-Bold.otf").c_str(), 0700));
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(testutil::FinishesWithinOnThisThread(
+        std::chrono::seconds(5), [&] { ApplyInterfaceFont(QString::fromStdString(dir.Path())); }, {fifo}));
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find(fifo), std::string::npos) << err;
+    EXPECT_NE(err.find(dir / "TessalySans-Bold.otf"), std::string::npos) << err;
+    EXPECT_FALSE(QFontDatabase::families().contains(InterfaceFontFamilies().value(0), Qt::CaseInsensitive));
 }
 
 // The English texts are drawn with the program's own small face alone, so English never

@@ -3,7 +3,9 @@
 #include "app/ProgressDlgEventImp.h"
 #include "skin/SFEntry.h"
 #include "tests/app/dialog_test_support.h"
+#include "tests/common/data_file_test_util.h"
 #include "tests/common/event_loop_util.h"
+#include "tests/common/test_files.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +15,12 @@
 #include <QMovie>
 #include <QPointer>
 #include <QScreen>
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -93,6 +101,36 @@ TEST(ProgressDialog, AnimationPlaysCentredUntilTheWaitEnds)
         SF_DestroyDialog(dlg);
         sink.reset();
         EXPECT_TRUE(movie.isNull());
+    }
+}
+
+// The animation is read as the data files are: a FIFO or a folder in its place is a missing
+// animation, and the wait starts at once (a FIFO used to hold it for good).
+TEST(ProgressDialog, AnAnimationThatCannotBeReadIsAMissingOne)
+{
+    testutil::TempDir dir;
+    const std::string fifo = dir / "fifo.gif";
+    ASSERT_EQ(0, ::mkfifo(fifo.c_str(), 0600));
+    ASSERT_EQ(0, ::mkdir((dir / "folder.gif").c_str(), 0700));
+    SF_SetSkinPath(QString::fromStdString(dir.Path() + "/").toStdWString());
+    for (const wchar_t* name : {L"fifo.gif", L"folder.gif"}) {
+        SCOPED_TRACE(QString::fromWCharArray(name).toStdString());
+        auto sink = std::make_unique<CProgressDlgEventImp>(name, 32, 32);
+        CSFDialog* dlg = SF_CreateDialog(sink.get(), nullptr, 0);
+        ASSERT_NE(dlg, nullptr);
+        sink->SetDlg(dlg);
+        ASSERT_EQ(dlg->Create(L"", nullptr), 1);
+        BOOL result = TRUE;
+        testing::internal::CaptureStderr();
+        EXPECT_TRUE(testutil::FinishesWithinOnThisThread(
+            std::chrono::seconds(5), [&] { result = sink->Dlg_OnInitDialog(false); }, {fifo}));
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(result, FALSE);
+        EXPECT_NE(err.find(dir / QString::fromWCharArray(name).toStdString()), std::string::npos) << err;
+        ASSERT_TRUE(sink->Label() && sink->Movie());
+        EXPECT_EQ(sink->Label()->geometry(), QRect(34, 34, 32, 32));
+        EXPECT_FALSE(sink->Movie()->isValid());
+        SF_DestroyDialog(dlg);
     }
 }
 

@@ -2,6 +2,7 @@
 // and POSIX only).
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <future>
@@ -52,6 +53,42 @@ inline bool FinishesWithin(std::chrono::milliseconds limit, const std::function<
     worker.join();
     done.get();  // passes on what fn threw
     return inTime;
+}
+
+// FinishesWithin for calls that belong to the GUI thread: fn runs on this thread while a
+// watcher waits out the limit; when fn has not ended by then, the watcher opens every FIFO in
+// fifos for writing and closes it again until fn ends, so a call stuck opening or reading one
+// (as often as it tries) sees the end and the test goes on to report the hang.
+inline bool FinishesWithinOnThisThread(std::chrono::milliseconds limit, const std::function<void()>& fn,
+                                       const std::vector<std::string>& fifos)
+{
+    std::promise<void> ended;
+    std::future<void> done = ended.get_future();
+    std::atomic<bool> late{false};
+    std::thread watcher([&] {
+        if (done.wait_for(limit) == std::future_status::ready)
+            return;
+        late = true;
+        while (done.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready) {
+            for (const std::string& fifo : fifos) {
+                const int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+                if (fd >= 0)
+                    ::close(fd);
+            }
+        }
+    });
+    const auto endWatch = [&] {
+        ended.set_value();
+        watcher.join();
+    };
+    try {
+        fn();
+    } catch (...) {
+        endWatch();
+        throw;
+    }
+    endWatch();
+    return !late;
 }
 
 }  // namespace testutil

@@ -2,6 +2,7 @@
 // removal of one piece, and the user's other mimeapps.list entries left untouched.
 #include "skin/SFEntry.h"
 #include "skin/SFFileAssoc.h"
+#include "tests/common/data_file_test_util.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,10 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <chrono>
 #include <string>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -162,6 +166,41 @@ TEST_F(FileAssoc, DetectionFailsWhenOnePieceIsMissingOrStale)
     EXPECT_EQ(SFFileAssoc::IsAssociated(m_program, QStringLiteral(".tsy")), 0);
     WriteAll(MimeFile(), mime);
     EXPECT_EQ(SFFileAssoc::IsAssociated(m_program, QStringLiteral(".tsy")), 1);
+}
+
+// The pieces are read as the data files are: a FIFO in place of one is a missing piece, at
+// once (a FIFO used to hold the check for good). Registering again writes the type or the
+// program entry over it; the user's list it never overwrites.
+TEST_F(FileAssoc, AFifoInPlaceOfAPieceIsAMissingPiece)
+{
+    const struct
+    {
+        QString path;
+        int registered;  // what registering again returns
+    } cases[] = {{MimeFile(), 1}, {DesktopFile(), 1}, {MimeApps(), 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        ASSERT_GE(SFFileAssoc::Register(m_program, QStringLiteral(".tsy"), m_icon, 1), 0);
+        ASSERT_EQ(SFFileAssoc::IsAssociated(m_program, QStringLiteral(".tsy")), 1);
+        ASSERT_TRUE(QFile::remove(c.path));
+        const std::string fifo = QFile::encodeName(c.path).toStdString();
+        ASSERT_EQ(0, ::mkfifo(fifo.c_str(), 0600));
+        int associated = -1;
+        int registered = -1;
+        testing::internal::CaptureStderr();
+        EXPECT_TRUE(testutil::FinishesWithin(
+            std::chrono::seconds(5),
+            [&] {
+                associated = SFFileAssoc::IsAssociated(m_program, QStringLiteral(".tsy"));
+                registered = SFFileAssoc::Register(m_program, QStringLiteral(".tsy"), m_icon, 1);
+            },
+            {fifo}));
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(associated, 0);
+        EXPECT_EQ(registered, c.registered);
+        EXPECT_EQ(QFileInfo(c.path).isFile(), c.registered == 1);
+        QFile::remove(c.path);
+    }
 }
 
 TEST_F(FileAssoc, OtherMimeAppsEntriesSurviveByteForByte)

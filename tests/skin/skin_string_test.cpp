@@ -1,4 +1,5 @@
 // Skin-record text parsers, the skin folder, the style sheet and the text conversions.
+#include "skin/SFEntry.h"
 #include "skin/SFSkinString.h"
 
 #include "tests/common/data_file_test_util.h"
@@ -248,6 +249,45 @@ TEST(SkinStrings, StyleSheetIsReadOnlyFromARegularFileOfBoundedSize)
         EXPECT_EQ(err.find('\n'), err.size() - 1) << err;
     }
     qApp->setStyleSheet(QString());
+}
+
+// A program built on the framework may keep its style sheet and skin among its resources
+// (":/..."): they are read through the toolkit, bounded as files on disk are. A resource that
+// is a folder is refused with its line; one that is not there changes nothing, silently.
+TEST(SkinStrings, StyleSheetAndSkinPicturesLoadFromResources)
+{
+    const QString root = QStringLiteral(":/skin_string_test");
+    SF_InitApplication(qApp);
+    qApp->setStyleSheet(QString());
+    SF_LoadStyleSheet((root + QStringLiteral("/Style.css")).toStdWString());
+    EXPECT_EQ(qApp->styleSheet(), QStringLiteral("QLabel { color: #123456; }\n"));
+    for (const char* name : {"/Skin", "/missing.css"}) {
+        SCOPED_TRACE(name);
+        const QString path = root + QLatin1String(name);
+        testing::internal::CaptureStderr();
+        SF_LoadStyleSheet(path.toStdWString());
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(qApp->styleSheet(), QStringLiteral("QLabel { color: #123456; }\n"));
+        if (name[1] == 'S') {
+            EXPECT_NE(err.find("\"" + path.toStdString() + "\" not loaded: not a regular file"),
+                      std::string::npos)
+                << err;
+            EXPECT_EQ(err.find('\n'), err.size() - 1) << err;
+        } else {
+            EXPECT_EQ(err, "");
+        }
+    }
+    qApp->setStyleSheet(QString());
+
+    SF_SetSkinPath((root + QStringLiteral("/Skin/")).toStdWString());
+    const QPixmap picture = LoadSkinPicture(SkinFilePath(L"red.png"));
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(picture.size(), QSize(2, 2));
+    EXPECT_EQ(picture.toImage().pixelColor(1, 1), QColor(Qt::red));
+    EXPECT_EQ(LoadPictureFile(root + QStringLiteral("/Skin/red.png")).toImage().pixelColor(0, 0),
+              QColor(Qt::red));
+    EXPECT_TRUE(LoadSkinPicture(SkinFilePath(L"missing.png")).isNull());
+    SF_SetSkinPath(L"");
 }
 
 TEST(SkinStrings, ScreenAndApplicationFolder)

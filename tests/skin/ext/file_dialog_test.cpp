@@ -3,6 +3,7 @@
 // say) so that a fault fails the test instead of hanging it.
 #include "skin/ext/SFEntryExt.h"
 #include "tests/common/event_loop_util.h"
+#include "tests/common/message_capture.h"
 
 #include <gtest/gtest.h>
 
@@ -205,6 +206,33 @@ TEST(FileDialog, FolderGoesIntoTheRecordTextArea)
     EXPECT_EQ(std::wstring(base + 1040), folder.toStdWString());
     EXPECT_EQ(base[1039], L'r');
     EXPECT_EQ(record->folder[folder.size() + 1], L'#');
+}
+
+// Opening a file traces where the chooser starts and its filter, only when the owner turns
+// the trace on: nothing reaches standard error by default.
+TEST(FileDialog, StartTraceOnlyWhenAskedTo)
+{
+    wchar_t buf[260] = {};
+    testutil::MessageCapture messages;
+    {
+        DialogDriver driver(Cancel);
+        EXPECT_EQ(OpenFile(buf, 260, L"Plans (*.tsy)"), 0);
+        EXPECT_TRUE(driver.seen().ran);
+    }
+    // Only the trace's lines count: the toolkit may warn about the platform meanwhile.
+    const QString trace = QStringLiteral("SF_ShowFileDialog:");
+    EXPECT_EQ(messages.Take().filter(trace), QStringList());
+    {
+        const testutil::CategoryOn on("tessaly.skin.filedialog");
+        DialogDriver driver(Cancel);
+        EXPECT_EQ(OpenFile(buf, 260, L"Plans (*.tsy)"), 0);
+        EXPECT_TRUE(driver.seen().ran);
+    }
+    const QStringList lines = messages.Take().filter(trace);
+    ASSERT_EQ(lines.size(), 1) << lines.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(lines.first().startsWith(QStringLiteral("SF_ShowFileDialog: ")))
+        << lines.first().toStdString();
+    EXPECT_TRUE(lines.first().contains(QStringLiteral("Plans (*.tsy)"))) << lines.first().toStdString();
 }
 
 // The filter limits the list to its pattern; without one every file is listed.

@@ -4,6 +4,7 @@
 #include "skin/ext/SFEntryExt.h"
 #include "skin/ext/SFImagePanelLayout.h"
 #include "skin/ext/SFQTImagePanel.h"
+#include "tests/common/data_file_test_util.h"
 #include "tests/common/test_files.h"
 #include "tests/common/widget_test_util.h"
 
@@ -18,10 +19,13 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <limits>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -532,6 +536,40 @@ TEST_F(ImagePanelTest, RemovedItemMayComeBack)
     strip->ClearItems();
     EXPECT_EQ(strip->AddItem(paths[0].c_str(), Name(0).c_str(), L"", L"", L""), TRUE);
     EXPECT_EQ(strip->GetCount(), 1);
+}
+
+// The pictures are read as the data files are: a FIFO, a folder or nothing at the path is an
+// item without a picture, added at once (a FIFO used to hold AddItem for good); only the
+// FIFO and the folder are named on standard error.
+TEST_F(ImagePanelTest, PicturesThatCannotBeReadAreMissingPictures)
+{
+    ASSERT_NE(strip, nullptr);
+    const std::string fifo = dir / "fifo.png";
+    ASSERT_EQ(0, ::mkfifo(fifo.c_str(), 0600));
+    ASSERT_EQ(0, ::mkdir((dir / "folder.png").c_str(), 0700));
+    const struct
+    {
+        std::string path;
+        bool named;
+    } cases[] = {{fifo, true}, {dir / "folder.png", true}, {dir / "missing.png", false}};
+    ASSERT_EQ(strip->AddItem(paths[0].c_str(), L"still", L"", L"", L""), TRUE);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        const std::wstring path = QString::fromStdString(c.path).toStdWString();
+        int added = -1;
+        testing::internal::CaptureStderr();
+        EXPECT_TRUE(testutil::FinishesWithinOnThisThread(
+            std::chrono::seconds(5), [&] { added = strip->AddItem(path.c_str(), L"odd", L"", L"", L""); },
+            {fifo}));
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(added, TRUE);
+        EXPECT_EQ(err.find(c.path) != std::string::npos, c.named) << err;
+    }
+    ASSERT_EQ(strip->GetCount(), 4);
+    const QImage shot = Shot();
+    EXPECT_EQ(shot.pixelColor(Centre(0)), colours[0]);
+    for (int i = 1; i < 4; ++i)
+        EXPECT_EQ(shot.pixelColor(Centre(i)), kWhite) << i;
 }
 
 // An owner that closes the strip when asked to play touches no freed strip.

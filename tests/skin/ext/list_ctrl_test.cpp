@@ -10,6 +10,8 @@
 #include "skin/ext/SFListCtrlStyle.h"
 #include "skin/ext/SFQTListCtrl.h"
 #include "skin/ext/SFSkinRecordsExt.h"
+#include "tests/common/data_file_test_util.h"
+#include "tests/common/test_files.h"
 #include "tests/common/test_rect.h"
 #include "tests/common/widget_test_util.h"
 
@@ -25,11 +27,14 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <ostream>
 #include <set>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
 
 // Colours in failure messages.
 void PrintTo(const QColor& colour, std::ostream* os) { *os << colour.name().toStdString(); }
@@ -1262,6 +1267,38 @@ TEST(ListFactory, ReadsCreateOnePastAndMoveWindowInclusive)
     EXPECT_EQ(w->geometry(), QRect(10, 10, 101, 31));
     SF_DestroyListCtrl(facade);  // the parent keeps and deletes it
     EXPECT_EQ(w->parentWidget(), &parent);
+}
+
+// The icon file is read as the data files are: a FIFO, a folder or nothing at the path is no
+// icon, set at once (a FIFO used to hold SetItemIcon for good); a picture is the icon.
+TEST_F(ListTest, IconsThatCannotBeReadAreNoIcons)
+{
+    testutil::TempDir dir;
+    const std::string picture = dir / "icon.png";
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    ASSERT_TRUE(image.save(QString::fromStdString(picture)));
+    const std::string fifo = dir / "fifo.png";
+    ASSERT_EQ(0, ::mkfifo(fifo.c_str(), 0600));
+    ASSERT_EQ(0, ::mkdir((dir / "folder.png").c_str(), 0700));
+    AddRows({L"1"});
+    const struct
+    {
+        std::string path;
+        bool icon;
+    } cases[] = {{picture, true}, {fifo, false}, {dir / "folder.png", false}, {dir / "missing.png", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        facade->SetItemIcon(0, 1, QString::fromStdString(picture).toStdWString().c_str());
+        ASSERT_FALSE(list->item(0, 1)->icon().isNull());
+        const std::wstring path = QString::fromStdString(c.path).toStdWString();
+        EXPECT_TRUE(testutil::FinishesWithinOnThisThread(
+            std::chrono::seconds(5), [&] { facade->SetItemIcon(0, 1, path.c_str()); }, {fifo}));
+        const QIcon icon = list->item(0, 1)->icon();
+        EXPECT_EQ(!icon.isNull(), c.icon);
+        if (c.icon)
+            EXPECT_EQ(icon.pixmap(8, 8).toImage().pixelColor(4, 4), QColor(Qt::red));
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // file, the rectangle readings, and the generated movie of the extended skin.
 #include "skin/ext/SFEntryExt.h"
 #include "skin/ext/SFQTPictureEx.h"
+#include "tests/common/data_file_test_util.h"
 #include "tests/common/event_loop_util.h"
 #include "tests/common/test_files.h"
 
@@ -15,8 +16,11 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <chrono>
 #include <functional>
 #include <string>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -73,7 +77,8 @@ TEST_F(PictureExTest, PlaysTheMovieFromTheSkinFolder)
     EXPECT_EQ(pic->SetAnimation(0), FALSE);
 
     EXPECT_EQ(pic->Load(L"anim.gif", 0), TRUE);
-    EXPECT_EQ(pic->Movie()->fileName(), QString::fromStdString(dir / "anim.gif"));
+    // The skin folder's file, read whole: its two frames.
+    EXPECT_EQ(pic->Movie()->frameCount(), 2);
     EXPECT_EQ(pic->Movie()->state(), QMovie::Running);
     // Both frames come round, each filling the centre.
     EXPECT_TRUE(testutil::PumpUntil([&] { return Centre(pic) == QColor(Qt::red); }, 3000));
@@ -120,6 +125,35 @@ TEST_F(PictureExTest, MissingFileLoadsAndShowsNothing)
     EXPECT_EQ(pic->SetAnimation(0), FALSE);
     QCoreApplication::processEvents();
     EXPECT_EQ(Centre(pic), QColor(Qt::white));
+}
+
+// The file is read as the data files are: a FIFO or a folder in the skin folder loads as a
+// missing file, at once (a FIFO used to hold Load for good), and a picture loaded after it
+// plays again.
+TEST_F(PictureExTest, FilesThatCannotBeReadLoadAsMissingFiles)
+{
+    const std::string fifo = dir / "fifo.gif";
+    ASSERT_EQ(0, ::mkfifo(fifo.c_str(), 0600));
+    ASSERT_EQ(0, ::mkdir((dir / "folder.gif").c_str(), 0700));
+    CSFQTPictureEx* pic = Make();
+    ASSERT_NE(pic, nullptr);
+    for (const wchar_t* name : {L"fifo.gif", L"folder.gif"}) {
+        SCOPED_TRACE(QString::fromWCharArray(name).toStdString());
+        if (GifPlays()) {
+            ASSERT_EQ(pic->Load(L"anim.gif", 0), TRUE);
+            ASSERT_TRUE(testutil::PumpUntil([&] { return Centre(pic) != QColor(Qt::white); }, 3000));
+        }
+        BOOL loaded = FALSE;
+        testing::internal::CaptureStderr();
+        EXPECT_TRUE(testutil::FinishesWithinOnThisThread(std::chrono::seconds(5),
+                                                         [&] { loaded = pic->Load(name, 0); }, {fifo}));
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(loaded, TRUE);
+        EXPECT_NE(err.find(dir / QString::fromWCharArray(name).toStdString()), std::string::npos) << err;
+        EXPECT_EQ(pic->SetAnimation(1), FALSE);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Centre(pic), QColor(Qt::white));
+    }
 }
 
 TEST_F(PictureExTest, RectangleReadingsAndVisibility)

@@ -8,6 +8,7 @@
 #include "skin/ext/SFQTVideoWindowPlayWnd.h"
 #include "skin/ext/SFQTVideoWindowSubWnd.h"
 #include "skin/ext/SFSkinRecordsExt.h"
+#include "tests/common/message_capture.h"
 #include "tests/common/widget_test_util.h"
 #include "tests/skin/owner_reaction.h"
 
@@ -16,6 +17,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QWidget>
 
 #include <algorithm>
@@ -624,6 +626,37 @@ TEST_F(VideoWindowTest, DragModeMovesAZoomedPictureAndActiveCheckKeepsTheBand)
     EXPECT_EQ(play->geometry(), play->GetPlacedRect());
     facade->SetActiveCheckMode(0);
     EXPECT_EQ(facade->GetFrameOSDRect().right, -1);
+}
+
+// A zoomed picture whose cell moves traces the side its shift takes, only when the owner
+// turns the trace on: nothing reaches standard error by default.
+TEST_F(VideoWindowTest, ZoomedPictureShiftTracesOnlyWhenAskedTo)
+{
+    Make(VIDEOWINDOW_NORMAL);
+    facade->SetDefaultLayout(DEFAULT_LAYOUT_4);
+    facade->SetSubWinVideo(0, 1);
+    CSFQTVideoWindowPlayWnd* play = PlayAt(0);
+    Wheel(QPoint(100, 75), 120);
+    ASSERT_TRUE(play->IsZoomed());
+    const QRect cell = play->GetCellRect();
+    // The cell moved far left, then back: the zoomed picture shifts left, then right.
+    const auto shiftBothWays = [&] {
+        const int d = cell.width();
+        play->MoveWindow(cell.left() - d, cell.top(), cell.right() - d, cell.bottom());
+        play->MoveWindow(cell.left(), cell.top(), cell.right(), cell.bottom());
+    };
+    testutil::MessageCapture messages;
+    shiftBothWays();
+    EXPECT_TRUE(play->IsZoomed());
+    // Only the trace's lines count: the toolkit may warn about the platform meanwhile.
+    const QRegularExpression trace(QStringLiteral("^set(left|right)$"));
+    EXPECT_EQ(messages.Take().filter(trace), QStringList());
+    {
+        const testutil::CategoryOn on("tessaly.skin.videopane");
+        shiftBothWays();
+    }
+    EXPECT_EQ(messages.Take().filter(trace),
+              QStringList({QStringLiteral("setleft"), QStringLiteral("setright")}));
 }
 
 TEST(VideoPlayWidget, LetterboxesCellsToTheProportion)
