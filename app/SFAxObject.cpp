@@ -3,8 +3,13 @@
 #include "app/XlsxWorkbook.h"
 
 #include <QByteArray>
+#include <QDate>
+#include <QDateTime>
+#include <QTime>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <vector>
 
 // The open workbooks of one application, in the order they were opened, and the active one.
@@ -38,6 +43,14 @@ QVariant ToVariant(const CXlsxWorkbook::Value& v)
         return v.number;
     case CXlsxWorkbook::ValueType::Boolean:
         return v.boolean;
+    case CXlsxWorkbook::ValueType::Date: {
+        // Whole milliseconds from 1899-12-30; in UTC, so that no clock change of the local
+        // zone moves or drops a wall-clock time.
+        const qint64 ms = std::llround(v.number * 86400000.0);
+        const qint64 msPerDay = 86400000;
+        return QDateTime(QDate(1899, 12, 30).addDays(ms / msPerDay),
+                         QTime::fromMSecsSinceStartOfDay(static_cast<int>(ms % msPerDay)), Qt::UTC);
+    }
     case CXlsxWorkbook::ValueType::Empty:
         break;
     }
@@ -169,9 +182,17 @@ QVariant CSFAxObject::dynamicCall(const char* function, const QVariant& a1, cons
             auto book = std::make_shared<CXlsxWorkbook>();
             if (Is(n, "Add")) {
                 book->SetBlank();
-            } else if (!book->Load(a1.toString().toStdString())) {
-                m_state->active.reset();
-                return QVariant();
+            } else {
+                const std::string path = a1.toString().toStdString();
+                std::string refusal;
+                if (!book->Load(path, &refusal)) {
+                    // The spreadsheet program would compute the formulas; here the user hears
+                    // why the workbook does not open.
+                    if (!refusal.empty())
+                        std::fprintf(stderr, "%s: %s\n", path.c_str(), refusal.c_str());
+                    m_state->active.reset();
+                    return QVariant();
+                }
             }
             m_state->books.push_back(book);
             m_state->active = book;

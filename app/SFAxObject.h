@@ -7,7 +7,9 @@
 // The object model, as far as it goes:
 //   "Excel.Application"         (any case) the application; any other name gives isNull()
 //     "WorkBooks"               the open workbooks: "Open(path, ...)" opens one and makes it
-//                               the active workbook (a failed open leaves none active), "Add"
+//                               the active workbook (a failed open leaves none active; one
+//                               refused for its formulas, see CXlsxWorkbook::Load, also
+//                               writes "<path>: <reason>" as one line on standard error), "Add"
 //                               makes a new one with one empty sheet "Sheet1", "Count"
 //     "ActiveWorkBook"          the active workbook, NULL when there is none
 //       "WorkSheets"            its worksheets, hidden ones included: "Count", "Item(int)"
@@ -24,8 +26,10 @@
 //     "Quit"                    closes every workbook
 // Names match without case and up to their first '(' (the automation interface's rule), so
 // "Worksheets(int)" and "WorkSheets" name the same thing. A cell's "Value" is a QString for
-// text, a double for a number, a bool, an error's text (such as "#N/A"; the spreadsheet
-// program would give an error code) or an invalid QVariant for an empty cell.
+// text, a double for a number, a QDateTime for a date or time (a number in a date or time
+// format; in UTC, its wall clock the one the sheet shows), a bool, an error's text (such as
+// "#N/A"; the spreadsheet program would give an error code) or an invalid QVariant for an
+// empty cell.
 #pragma once
 
 #include <QObject>

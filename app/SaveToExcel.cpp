@@ -3,6 +3,7 @@
 #include "app/SFAxObject.h"
 #include "base/number_text.h"
 
+#include <QDateTime>
 #include <QString>
 #include <QVariant>
 
@@ -32,10 +33,26 @@ int SubObjectCount(CSFAxObject* object, const char* sub)
     return object ? Property(object->querySubObject(sub), "Count").toInt() : 0;
 }
 
+// A value as text: a number as the sheet shows it in its General format ("100000", never
+// "1e+05"), a date or time as the toolkit writes a date-time, to the millisecond and without
+// a zone ("2024-01-15T00:00:00.000"), anything else as the toolkit writes it.
+std::string ValueText(const QVariant& value)
+{
+    switch (value.metaType().id()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return VesperonBase::GeneralNumberText(value.toDouble());
+    case QMetaType::QDateTime:
+        return value.toDateTime().toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss.zzz")).toStdString();
+    default:
+        return value.toString().toStdString();
+    }
+}
+
 std::string CellText(CSFAxObject* sheet, int row, int column)
 {
     CSFAxObject* cell = sheet->querySubObject("Cells(int,int)", row, column);
-    const std::string text = Property(cell, "Value").toString().toStdString();
+    const std::string text = ValueText(Property(cell, "Value"));
     delete cell;
     return text;
 }

@@ -31,7 +31,14 @@ public:
     ~CSaveToExcel() override;
 
     // Opens the workbook at path (UTF-8) in the spreadsheet program, made on the first call.
-    // False when the workbook did not open; the reads then see a new, empty workbook.
+    // False when the workbook did not open; the reads then see a new, empty workbook. A
+    // workbook whose formulas carry no saved result to trust does not open (one line on
+    // standard error names the cell): it must be opened and saved in a spreadsheet program
+    // first.
+    //
+    // Cells are read as the sheet shows them: texts as written, numbers as in the General
+    // format ("100000", "0.0001", "2.5"), dates and times as the toolkit writes a date-time
+    // ("2024-01-15T00:00:00.000").
     bool Open(const std::string& path);
 
     // Fills the six records from the active sheet: every slot gets the block's type (at most
@@ -46,7 +53,7 @@ public:
     // Fills rows 0..59 of groups 0..5 from sheets 1..6, rows 2..61 of each; rows and sheets
     // beyond are ignored. The row count is that of the sheet's used range, which starts at the
     // first used cell as in the spreadsheet program: a sheet whose first row is empty loses its
-    // last model row. Numbers read as atoi reads their text.
+    // last model row. Numbers read as atoi reads their shown text (so 0.5 gives 0).
     void ReadModelTable(NVRModelTable& rows);
 
     // Closes the workbook without saving and quits the spreadsheet program. Returns true.

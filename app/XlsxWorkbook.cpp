@@ -1,6 +1,6 @@
 // The workbook is read in one go: the zip container with libarchive, its XML parts with
-// TinyXML. Element and attribute names are compared without their namespace prefix, since
-// writers differ in the prefixes they use.
+// TinyXML, their texts as written. Element and attribute names are compared without their
+// namespace prefix, since writers differ in the prefixes they use.
 #include "app/XlsxWorkbook.h"
 
 #include "base/xml_file.h"
@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <set>
@@ -119,14 +121,105 @@ const char* Attribute(const TiXmlElement* e, const char* local, bool prefixed = 
     return nullptr;
 }
 
+// The element's text as written.
 std::string ElementText(const TiXmlElement* e)
 {
     const char* t = e ? e->GetText() : nullptr;
     return t ? std::string(t) : std::string();
 }
 
-// The text of a string item: all its text runs in document order, without the phonetic
-// runs. Walked with a stack of its own, so no nesting can exhaust the call stack.
+// The text without the XML white space at either end, for values that are no texts.
+std::string Trimmed(const std::string& text)
+{
+    const char* space = " \t\n\r";
+    const std::size_t first = text.find_first_not_of(space);
+    return first == std::string::npos ? std::string()
+                                      : text.substr(first, text.find_last_not_of(space) - first + 1);
+}
+
+int HexDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+// The UTF-16 unit of an escape "_xHHHH_" at text[at]; -1 when there is none.
+int EscapedUnit(const std::string& text, std::size_t at)
+{
+    if (at + 7 > text.size() || text[at] != '_' || text[at + 1] != 'x' || text[at + 6] != '_')
+        return -1;
+    int unit = 0;
+    for (std::size_t i = at + 2; i < at + 6; ++i) {
+        const int d = HexDigit(text[i]);
+        if (d < 0)
+            return -1;
+        unit = unit * 16 + d;
+    }
+    return unit;
+}
+
+void AppendUtf8(std::string& out, std::uint32_t cp)
+{
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+// A text with the format's escapes decoded: "_xHHHH_" (hexadecimal, either case) is that
+// UTF-16 unit, so "_x000A_" a line break and "_x005F_" the '_' that keeps a written
+// "_x0020_" as it is; two escapes of a surrogate pair are one character. A lone surrogate
+// reads as U+FFFD; "_x0000_", which no cell can hold, stays as written.
+std::string DecodeEscapes(const std::string& text)
+{
+    if (text.find("_x") == std::string::npos)
+        return text;
+    std::string out;
+    out.reserve(text.size());
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const int unit = EscapedUnit(text, i);
+        if (unit <= 0) {
+            out += text[i++];
+            continue;
+        }
+        i += 7;
+        std::uint32_t cp = static_cast<std::uint32_t>(unit);
+        if (cp >= 0xD800 && cp <= 0xDBFF) {
+            const int low = EscapedUnit(text, i);
+            if (low >= 0xDC00 && low <= 0xDFFF) {
+                cp = 0x10000 + ((cp - 0xD800) << 10) + static_cast<std::uint32_t>(low - 0xDC00);
+                i += 7;
+            } else {
+                cp = 0xFFFD;
+            }
+        } else if (cp >= 0xDC00 && cp <= 0xDFFF) {
+            cp = 0xFFFD;
+        }
+        AppendUtf8(out, cp);
+    }
+    return out;
+}
+
+// The text of a string item: all its text runs in document order, each as written and
+// decoded, without the phonetic runs. Walked with a stack of its own, so no nesting can
+// exhaust the call stack.
 void AppendRuns(const TiXmlElement* e, std::string& out)
 {
     std::vector<const TiXmlElement*> next{e->FirstChildElement()};  // per level: the next sibling
@@ -138,7 +231,7 @@ void AppendRuns(const TiXmlElement* e, std::string& out)
         }
         next.back() = c->NextSiblingElement();
         if (IsNamed(c, "t"))
-            out += ElementText(c);
+            out += DecodeEscapes(ElementText(c));
         else if (!IsNamed(c, "rPh"))
             next.push_back(c->FirstChildElement());
     }
@@ -147,7 +240,7 @@ void AppendRuns(const TiXmlElement* e, std::string& out)
 bool Parse(const std::map<std::string, std::string>& parts, const std::string& key, TiXmlDocument& doc)
 {
     const auto it = parts.find(key);
-    return it != parts.end() && VesperonBase::ParseXmlText(it->second, doc, TIXML_ENCODING_UTF8) &&
+    return it != parts.end() && VesperonBase::ParseXmlTextAsWritten(it->second, doc, TIXML_ENCODING_UTF8) &&
            doc.RootElement() != nullptr;
 }
 
@@ -190,9 +283,224 @@ std::uint64_t CellKey(int row, int column)
     return (static_cast<std::uint64_t>(row) << 32) | static_cast<std::uint32_t>(column);
 }
 
+// ---- Dates ------------------------------------------------------------------------------
+
+constexpr double kMsPerDay = 86400000.0;
+// 10000-01-01 as the automation interface counts days (from 1899-12-30): the first day no
+// date reaches.
+constexpr double kDateEnd = 2958466.0;
+// 1904-01-01 as the automation interface counts days.
+constexpr double kDate1904 = 1462.0;
+
+// Days since 1970-01-01 of a day of the proleptic Gregorian calendar.
+long long DaysFromCivil(long long y, unsigned m, unsigned d)
+{
+    y -= m <= 2;
+    const long long era = (y >= 0 ? y : y - 399) / 400;
+    const unsigned yoe = static_cast<unsigned>(y - era * 400);
+    const unsigned doy = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + d - 1;
+    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + static_cast<long long>(doe) - 719468;
+}
+
+// Days from 1899-12-30 rounded to whole milliseconds; false outside the dates a cell shows.
+bool ToDateValue(double days, double& value)
+{
+    if (!(days >= 0.0 && days < kDateEnd))
+        return false;
+    const double rounded = std::round(days * kMsPerDay) / kMsPerDay;
+    if (rounded >= kDateEnd)
+        return false;
+    value = rounded;
+    return true;
+}
+
+// A date cell's value from the sheet's serial number: days from 1900-01-01 as day 1, the
+// day 1900-02-29 that the 1900 system counts (serial 60) but no calendar has reading as no
+// date; or, in the 1904 system, days from 1904-01-01 as day 0. False outside the dates
+// from 1899-12-30 (0) to 9999-12-31.
+bool SerialToDate(double serial, bool date1904, double& value)
+{
+    if (date1904)
+        return ToDateValue(serial + kDate1904, value);
+    if (serial >= 1.0 && serial < 60.0)
+        return ToDateValue(serial + 1.0, value);
+    if (serial >= 60.0 && serial < 61.0)
+        return false;
+    return ToDateValue(serial, value);
+}
+
+// The digits of text[at, at + n) as a number; false unless they are all digits.
+bool Digits(const std::string& text, std::size_t at, std::size_t n, int& value)
+{
+    if (at + n > text.size())
+        return false;
+    value = 0;
+    for (std::size_t i = at; i < at + n; ++i) {
+        if (!std::isdigit(static_cast<unsigned char>(text[i])))
+            return false;
+        value = value * 10 + (text[i] - '0');
+    }
+    return true;
+}
+
+// A time "hh:mm[:ss[.fff...]]" from text[at] to its end or to a zone ("Z", "+hh:mm",
+// "-hh:mm", taken as written: the time is the wall clock shown), as a fraction of a day.
+bool ParseIsoTime(const std::string& text, std::size_t at, double& fraction)
+{
+    int h = 0, m = 0, sec = 0;
+    if (!Digits(text, at, 2, h) || at + 2 >= text.size() || text[at + 2] != ':' ||
+        !Digits(text, at + 3, 2, m))
+        return false;
+    std::size_t i = at + 5;
+    double ms = 0;
+    if (i < text.size() && text[i] == ':') {
+        if (!Digits(text, i + 1, 2, sec))
+            return false;
+        i += 3;
+        if (i < text.size() && text[i] == '.') {
+            double scale = 100;
+            std::size_t digits = 0;
+            for (++i; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i, ++digits) {
+                ms += (text[i] - '0') * scale;
+                scale /= 10;
+            }
+            if (digits == 0)
+                return false;
+        }
+    }
+    int zh = 0, zm = 0;
+    const bool zone = i == text.size() || (text[i] == 'Z' && i + 1 == text.size()) ||
+                      ((text[i] == '+' || text[i] == '-') && i + 6 == text.size() &&
+                       Digits(text, i + 1, 2, zh) && text[i + 3] == ':' && Digits(text, i + 4, 2, zm));
+    if (!zone || h > 24 || m > 59 || sec > 59 || (h == 24 && (m || sec || ms > 0)))
+        return false;
+    fraction = ((h * 60.0 + m) * 60.0 + sec + ms / 1000.0) / 86400.0;
+    return true;
+}
+
+// A date cell ("d"): its ISO 8601 text "yyyy-mm-dd", with "Thh:mm[:ss[.fff]]" and a zone
+// or without, or a time alone, as days since 1899-12-30; false for any other text.
+bool ParseIsoDate(const std::string& written, double& value)
+{
+    const std::string text = Trimmed(written);
+    double fraction = 0;
+    if (ParseIsoTime(text, 0, fraction))
+        return ToDateValue(fraction, value);
+    int y = 0, m = 0, d = 0;
+    if (!Digits(text, 0, 4, y) || text.size() < 10 || text[4] != '-' || !Digits(text, 5, 2, m) ||
+        text[7] != '-' || !Digits(text, 8, 2, d) || m < 1 || m > 12 || d < 1)
+        return false;
+    static const int kMonthDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+    if (d > kMonthDays[m - 1] || (m == 2 && d == 29 && !leap))
+        return false;
+    if (text.size() > 10 && (text[10] != 'T' || !ParseIsoTime(text, 11, fraction)))
+        return false;
+    const long long days =
+        DaysFromCivil(y, static_cast<unsigned>(m), static_cast<unsigned>(d)) - DaysFromCivil(1899, 12, 30);
+    return ToDateValue(static_cast<double>(days) + fraction, value);
+}
+
+// Whether a format code shows a date or time: it holds a day, month, year, hour or second
+// code (d, m, y, h, s in either case) outside quoted text, escaped characters ("\x", the
+// space "_x" and the fill "*x") and brackets, except the elapsed-time brackets [h], [m] and
+// [s] (of any length), which count. Colours, conditions and locales in brackets do not.
+bool IsDateFormatCode(const std::string& code)
+{
+    for (std::size_t i = 0; i < code.size(); ++i) {
+        const char c = code[i];
+        if (c == '"') {
+            const std::size_t close = code.find('"', i + 1);
+            if (close == std::string::npos)
+                return false;
+            i = close;
+        } else if (c == '\\' || c == '_' || c == '*') {
+            ++i;
+        } else if (c == '[') {
+            const std::size_t close = code.find(']', i + 1);
+            if (close == std::string::npos)
+                return false;
+            const std::string inside = code.substr(i + 1, close - i - 1);
+            const char first =
+                static_cast<char>(std::tolower(static_cast<unsigned char>(inside.empty() ? ' ' : inside[0])));
+            if ((first == 'h' || first == 'm' || first == 's') &&
+                std::all_of(inside.begin(), inside.end(),
+                            [first](char k) { return std::tolower(static_cast<unsigned char>(k)) == first; }))
+                return true;
+            i = close;
+        } else if (std::strchr("dDmMyYhHsS", c)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The built-in formats that show dates and times: 14-22 and 45-47 in every locale, and
+// 27-36 and 50-58, which only the East Asian locales define, all of them as dates.
+bool IsBuiltInDateFormat(int id)
+{
+    return (id >= 14 && id <= 22) || (id >= 27 && id <= 36) || (id >= 45 && id <= 47) ||
+           (id >= 50 && id <= 58);
+}
+
+// Per cell format (the index a cell's "s" names), whether it shows a date or time: its
+// number format, the workbook's own by id where it defines one, a built-in one otherwise.
+// Without the styles part, or when it does not parse, no cell is a date.
+std::vector<bool> ReadDateStyles(const std::map<std::string, std::string>& parts, const std::string& key)
+{
+    std::vector<bool> dates;
+    TiXmlDocument styles;
+    if (!Parse(parts, key, styles))
+        return dates;
+    std::map<int, bool> custom;
+    for (const TiXmlElement* f = Child(Child(styles.RootElement(), "numFmts"), "numFmt"); f;
+         f = f->NextSiblingElement()) {
+        const char* id = Attribute(f, "numFmtId");
+        const char* code = Attribute(f, "formatCode");
+        int n = 0;
+        if (IsNamed(f, "numFmt") && id && code && ParseInt(id, n))
+            custom[n] = IsDateFormatCode(code);
+    }
+    for (const TiXmlElement* xf = Child(Child(styles.RootElement(), "cellXfs"), "xf"); xf;
+         xf = xf->NextSiblingElement()) {
+        if (!IsNamed(xf, "xf"))
+            continue;
+        const char* id = Attribute(xf, "numFmtId");
+        int n = 0;
+        bool date = false;
+        if (id && ParseInt(id, n)) {
+            const auto it = custom.find(n);
+            date = it != custom.end() ? it->second : IsBuiltInDateFormat(n);
+        }
+        dates.push_back(date);
+    }
+    return dates;
+}
+
+// ---- Cells ------------------------------------------------------------------------------
+
+// What the cells need from the rest of the workbook.
+struct CellContext
+{
+    std::vector<std::string> shared;  // the shared strings
+    std::vector<bool> dateStyles;     // per cell format: a date format
+    bool date1904 = false;            // the 1904 date system
+};
+
+bool ParseNumber(const std::string& text, double& number)
+{
+    const char* first = text.data();
+    const char* last = text.data() + text.size();
+    const auto [end, ec] = std::from_chars(first, last, number);
+    return ec == std::errc() && end == last && !text.empty() && std::isfinite(number);
+}
+
 // A cell's value by its type: "s" shared string, "inlineStr", "str" formula text, "b",
-// "e" error text, "n" or none a number; any other type reads as its text.
-CXlsxWorkbook::Value ReadCell(const TiXmlElement* c, const std::vector<std::string>& shared)
+// "e" error text, "d" date, "n" or none a number (a date in a date format); any other type
+// reads as its text. Texts come as written and decoded; other values without white space
+// around them.
+CXlsxWorkbook::Value ReadCell(const TiXmlElement* c, const CellContext& context)
 {
     using Type = CXlsxWorkbook::ValueType;
     CXlsxWorkbook::Value value;
@@ -208,19 +516,32 @@ CXlsxWorkbook::Value ReadCell(const TiXmlElement* c, const std::vector<std::stri
     const TiXmlElement* v = Child(c, "v");
     if (!v)
         return value;
-    const std::string text = ElementText(v);
+    const std::string written = ElementText(v);
+    const std::string text = Trimmed(written);
     if (type == "s") {
         int index = -1;
-        if (ParseInt(text, index) && index >= 0 && static_cast<std::size_t>(index) < shared.size()) {
+        if (ParseInt(text, index) && index >= 0 && static_cast<std::size_t>(index) < context.shared.size()) {
             value.type = Type::Text;
-            value.text = shared[static_cast<std::size_t>(index)];
+            value.text = context.shared[static_cast<std::size_t>(index)];
         }
     } else if (type == "n") {
-        const char* first = text.data();
-        const char* last = text.data() + text.size();
-        const auto [end, ec] = std::from_chars(first, last, value.number);
-        if (ec == std::errc() && end == last && !text.empty())
+        if (ParseNumber(text, value.number)) {
             value.type = Type::Number;
+            int style = 0;
+            const char* s = Attribute(c, "s");
+            if ((!s || ParseInt(s, style)) && style >= 0 &&
+                static_cast<std::size_t>(style) < context.dateStyles.size() &&
+                context.dateStyles[static_cast<std::size_t>(style)] &&
+                SerialToDate(value.number, context.date1904, value.number))
+                value.type = Type::Date;
+        }
+    } else if (type == "d") {
+        if (ParseIsoDate(written, value.number)) {
+            value.type = Type::Date;
+        } else {
+            value.type = Type::Text;
+            value.text = DecodeEscapes(written);
+        }
     } else if (type == "b" && (text == "0" || text == "1")) {
         value.type = Type::Boolean;
         value.boolean = text == "1";
@@ -229,16 +550,17 @@ CXlsxWorkbook::Value ReadCell(const TiXmlElement* c, const std::vector<std::stri
         value.text = text;
     } else {
         value.type = Type::Text;
-        value.text = text;
+        value.text = DecodeEscapes(written);
     }
     return value;
 }
 
-// Relationship id -> part, and the ids of the worksheets among them (the relationship
-// type's last segment is "worksheet" in every namespace the format has had). A workbook
-// without its relationships part has none.
+// Relationship id -> part, the ids of the worksheets among them (the relationship type's
+// last segment is "worksheet" in every namespace the format has had) and the styles part
+// (left as it is when none is named). A workbook without its relationships part has none.
 void ReadRelationships(const std::map<std::string, std::string>& parts,
-                       std::map<std::string, std::string>& targets, std::set<std::string>& worksheetIds)
+                       std::map<std::string, std::string>& targets, std::set<std::string>& worksheetIds,
+                       std::string& styles)
 {
     TiXmlDocument rels;
     if (!Parse(parts, "xl/_rels/workbook.xml.rels", rels))
@@ -252,6 +574,8 @@ void ReadRelationships(const std::map<std::string, std::string>& parts,
         targets.emplace(id, ResolveTarget("xl/", target));
         if (type && EndsWith(type, "/worksheet"))
             worksheetIds.insert(id);
+        if (type && EndsWith(type, "/styles"))
+            styles = ResolveTarget("xl/", target);
     }
 }
 
@@ -274,10 +598,20 @@ bool ReadSharedStrings(const std::map<std::string, std::string>& parts, std::vec
     return true;
 }
 
+// The formula cells of a sheet that decide whether its results can be trusted: the first
+// formula and the first formula without a saved value, as written (row 0: none).
+struct Formulas
+{
+    int firstRow = 0;
+    int firstColumn = 0;
+    int unsavedRow = 0;
+    int unsavedColumn = 0;
+};
+
 // The cells of a worksheet part (root: its root element) and the range they cover; used is
 // left as it is when the sheet has no cell within the limits.
-void ReadSheetData(const TiXmlElement* root, const std::vector<std::string>& shared,
-                   CXlsxWorkbook::Range& used, std::map<std::uint64_t, CXlsxWorkbook::Value>& cells)
+void ReadSheetData(const TiXmlElement* root, const CellContext& context, CXlsxWorkbook::Range& used,
+                   std::map<std::uint64_t, CXlsxWorkbook::Value>& cells, Formulas& formulas)
 {
     bool any = false;
     int rowNumber = 0;
@@ -311,14 +645,56 @@ void ReadSheetData(const TiXmlElement* root, const std::vector<std::string>& sha
                 used.lastRow = std::max(used.lastRow, cellRow);
                 used.lastColumn = std::max(used.lastColumn, cellColumn);
             }
-            CXlsxWorkbook::Value value = ReadCell(c, shared);
+            if (Child(c, "f")) {
+                if (!formulas.firstRow) {
+                    formulas.firstRow = cellRow;
+                    formulas.firstColumn = cellColumn;
+                }
+                if (!formulas.unsavedRow && !Child(c, "v")) {
+                    formulas.unsavedRow = cellRow;
+                    formulas.unsavedColumn = cellColumn;
+                }
+            }
+            CXlsxWorkbook::Value value = ReadCell(c, context);
             if (value.type != CXlsxWorkbook::ValueType::Empty)
                 cells[CellKey(cellRow, cellColumn)] = std::move(value);
         }
     }
 }
 
+// Whether an attribute of the element is a true boolean ("1" or "true").
+bool IsTrue(const TiXmlElement* e, const char* local)
+{
+    const char* value = e ? Attribute(e, local) : nullptr;
+    return value && (std::strcmp(value, "1") == 0 || std::strcmp(value, "true") == 0);
+}
+
+// The line that refuses a workbook for the formula at (row, column) of the sheet.
+std::string FormulaRefusal(const std::string& sheet, int row, int column, bool recalculated)
+{
+    // One line: a control character in the name is shown as a space.
+    std::string name = sheet;
+    std::replace_if(
+        name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; },
+        ' ');
+    return "sheet \"" + name + "\", cell " + CXlsxWorkbook::CellReference(row, column) + ": " +
+           (recalculated ? "the workbook asks for its formulas to be recalculated when opened, and they "
+                           "are not computed here"
+                         : "the formula has no saved result, and formulas are not computed here") +
+           "; open the workbook in a spreadsheet program and save it there first";
+}
+
 }  // namespace
+
+std::string CXlsxWorkbook::CellReference(int row, int column)
+{
+    if (row < 1 || row > kMaxRow || column < 1 || column > kMaxColumn)
+        return std::string();
+    std::string letters;
+    for (int c = column; c > 0; c = (c - 1) / 26)
+        letters.insert(letters.begin(), static_cast<char>('A' + (c - 1) % 26));
+    return letters + std::to_string(row);
+}
 
 bool CXlsxWorkbook::ParseCellReference(const std::string& ref, int& row, int& column)
 {
@@ -338,32 +714,36 @@ bool CXlsxWorkbook::ParseCellReference(const std::string& ref, int& row, int& co
     return true;
 }
 
-bool CXlsxWorkbook::Load(const std::string& path)
+bool CXlsxWorkbook::Load(const std::string& path, std::string* refusal)
 {
     // Only a regular file is read: a folder or a device is no workbook.
     struct stat st;
     const bool regular = ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-    return LoadZip([&](struct archive* a) {
-        return regular ? archive_read_open_filename(a, path.c_str(), 65536) : ARCHIVE_FATAL;
-    });
+    return LoadZip(
+        [&](struct archive* a) {
+            return regular ? archive_read_open_filename(a, path.c_str(), 65536) : ARCHIVE_FATAL;
+        },
+        refusal);
 }
 
-bool CXlsxWorkbook::LoadFromMemory(const void* data, std::size_t size)
+bool CXlsxWorkbook::LoadFromMemory(const void* data, std::size_t size, std::string* refusal)
 {
-    return LoadZip([&](struct archive* a) { return archive_read_open_memory(a, data, size); });
+    return LoadZip([&](struct archive* a) { return archive_read_open_memory(a, data, size); }, refusal);
 }
 
-bool CXlsxWorkbook::LoadZip(const std::function<int(struct archive*)>& open)
+bool CXlsxWorkbook::LoadZip(const std::function<int(struct archive*)>& open, std::string* refusal)
 {
     m_sheets.clear();
     m_activeSheet = 0;
+    if (refusal)
+        refusal->clear();
     ArchivePtr a(archive_read_new());
     if (!a || archive_read_support_format_zip(a.get()) != ARCHIVE_OK || open(a.get()) != ARCHIVE_OK)
         return false;
-    return LoadArchive(a.get());
+    return LoadArchive(a.get(), refusal);
 }
 
-bool CXlsxWorkbook::LoadArchive(struct archive* a)
+bool CXlsxWorkbook::LoadArchive(struct archive* a, std::string* refusal)
 {
     std::map<std::string, std::string> parts;
     if (!ReadParts(a, parts))
@@ -375,11 +755,15 @@ bool CXlsxWorkbook::LoadArchive(struct archive* a)
 
     std::map<std::string, std::string> targets;
     std::set<std::string> worksheetIds;
-    ReadRelationships(parts, targets, worksheetIds);
+    std::string styles = "xl/styles.xml";
+    ReadRelationships(parts, targets, worksheetIds, styles);
 
-    std::vector<std::string> shared;
-    if (!ReadSharedStrings(parts, shared))
+    CellContext context;
+    if (!ReadSharedStrings(parts, context.shared))
         return false;
+    context.dateStyles = ReadDateStyles(parts, styles);
+    context.date1904 = IsTrue(Child(workbook.RootElement(), "workbookPr"), "date1904");
+    const bool recalculated = IsTrue(Child(workbook.RootElement(), "calcPr"), "fullCalcOnLoad");
 
     std::vector<Sheet> sheets;
     for (const TiXmlElement* s = Child(Child(workbook.RootElement(), "sheets"), "sheet"); s;
@@ -402,7 +786,17 @@ bool CXlsxWorkbook::LoadArchive(struct archive* a)
         TiXmlDocument doc;
         if (!Parse(parts, target->second, doc))
             return false;
-        ReadSheetData(doc.RootElement(), shared, sheet.used, sheet.cells);
+        Formulas formulas;
+        ReadSheetData(doc.RootElement(), context, sheet.used, sheet.cells, formulas);
+        // The saved results of a workbook that asks to be recalculated are placeholders.
+        if (formulas.firstRow && (recalculated || formulas.unsavedRow)) {
+            if (refusal)
+                *refusal =
+                    recalculated
+                        ? FormulaRefusal(sheet.name, formulas.firstRow, formulas.firstColumn, true)
+                        : FormulaRefusal(sheet.name, formulas.unsavedRow, formulas.unsavedColumn, false);
+            return false;
+        }
         sheets.push_back(std::move(sheet));
     }
 

@@ -1,10 +1,12 @@
 // A read-only reader of .xlsx workbooks (the zip container and the few XML parts that hold
-// sheets and cell values), for the spreadsheet importer's automation stand-in. It reads
-// what the spreadsheet program shows through its automation interface: the sheets in tab
-// order, the active tab, each worksheet's used range and every cell's value. Formats, formulas
-// and styles are not read (a formula cell gives its saved result). Texts come as the XML
-// parser gives them: runs of white space read as one space, with none at either end (where
-// the spreadsheet program keeps them). No widgets, no Qt.
+// sheets, cell values and number formats), for the spreadsheet importer's automation
+// stand-in. It reads what the spreadsheet program shows through its automation interface:
+// the sheets in tab order, the active tab, each worksheet's used range and every cell's
+// value. Texts come exactly as written (every space, tab and line break, in every run of a
+// formatted text), with the format's escapes "_xHHHH_" decoded. A number whose format is a
+// date or time format is a date, as is a cell written as a date. A formula cell gives its
+// saved result; a workbook whose formulas have no result to trust is refused (Load). Other
+// formats and styles are not read. No widgets, no Qt.
 #pragma once
 
 #include <cstddef>
@@ -21,15 +23,20 @@ public:
     {
         Empty,    // no cell, or a cell without a value
         Text,     // a shared string, an inline string or a formula's text result
-        Number,   // a number (dates are numbers too)
+        Number,   // a number
         Boolean,  // TRUE or FALSE
         Error,    // an error value, as its text such as "#N/A"
+        Date,     // a date or time (a number in a date or time format, or a date cell)
     };
 
     struct Value
     {
         ValueType type = ValueType::Empty;
         std::string text;  // Text and Error: UTF-8
+        // Number: the number. Date: days since 1899-12-30 0:00 with the time of day as the
+        // fraction (the automation interface's date value), in the days of the proleptic
+        // Gregorian calendar, whichever date system the workbook counts in; at least 0 and
+        // below 2958466 (10000-01-01), in whole milliseconds.
         double number = 0.0;
         bool boolean = false;
     };
@@ -52,8 +59,13 @@ public:
     // before. False, with nothing read, when it is no zip archive, a part is larger than
     // 16 MiB, or the workbook part, one of its worksheets or the shared strings do not parse
     // (a part nested deeper than VesperonBase::kMaxXmlDepth does not).
-    bool Load(const std::string& path);
-    bool LoadFromMemory(const void* data, std::size_t size);
+    // Also false for a workbook whose formula results cannot be trusted, since formulas are
+    // not computed here: a formula cell without a saved value, or any formula in a workbook
+    // that asks to be recalculated when opened (as writers that compute nothing do). Then
+    // refusal, when given, gets one line that names the first such cell (in tab order, then
+    // as written) and says what to do; it is left empty for every other failure.
+    bool Load(const std::string& path, std::string* refusal = nullptr);
+    bool LoadFromMemory(const void* data, std::size_t size, std::string* refusal = nullptr);
     // A new workbook's content: one empty sheet "Sheet1".
     void SetBlank();
 
@@ -76,6 +88,8 @@ public:
 
     // "B12" -> row 12, column 2; false for anything else or beyond the sheet's limits.
     static bool ParseCellReference(const std::string& ref, int& row, int& column);
+    // Row 12, column 2 -> "B12"; empty outside the sheet's limits.
+    static std::string CellReference(int row, int column);
 
 private:
     struct Sheet
@@ -88,8 +102,8 @@ private:
 
     // Forgets what was read, then reads the workbook from a fresh zip reader that open
     // (returning an archive result code) has opened on the source.
-    bool LoadZip(const std::function<int(struct archive*)>& open);
-    bool LoadArchive(struct archive* a);
+    bool LoadZip(const std::function<int(struct archive*)>& open, std::string* refusal);
+    bool LoadArchive(struct archive* a, std::string* refusal);
 
     std::vector<Sheet> m_sheets;
     int m_activeSheet = 0;

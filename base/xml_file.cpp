@@ -97,6 +97,77 @@ bool StartsElementName(char c)
     return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || u == '_' || u >= 127;
 }
 
+// The library's test for white space, which decides that a text is blank.
+bool IsXmlSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+
+// The text with the white space that an element holds alone (between its start tag and its
+// end tag) made a CDATA section: the library keeps no text that is blank, but keeps every
+// CDATA section. Markup is skipped as XmlNestedTooDeep skips it.
+std::string WithBlankTextsKept(const std::string& text)
+{
+    std::string out;
+    out.reserve(text.size());
+    const char* p = text.c_str();
+    const auto copyTo = [&](const char* end) {
+        out.append(p, end);
+        p = end;
+    };
+    while (*p) {
+        if (*p != '<') {
+            const char* next = std::strchr(p, '<');
+            copyTo(next ? next : p + std::strlen(p));
+        } else if (StartsWith(p, "<!--")) {
+            copyTo(SkipPast(p + 4, "-->"));
+        } else if (StartsWith(p, "<![CDATA[")) {
+            copyTo(SkipPast(p + 9, "]]>"));
+        } else if (StartsElementName(p[1])) {
+            const char* q = p + 1;
+            char quote = 0;
+            for (; *q && (quote || *q != '>'); ++q) {
+                if (quote ? *q == quote : (*q == '"' || *q == '\''))
+                    quote = quote ? 0 : *q;
+            }
+            if (!*q) {
+                copyTo(q);
+                break;
+            }
+            const bool empty = q[-1] == '/';
+            copyTo(q + 1);
+            if (empty)
+                continue;
+            const char* blank = p;
+            while (IsXmlSpace(*blank))
+                ++blank;
+            if (blank != p && StartsWith(blank, "</")) {
+                out += "<![CDATA[";
+                copyTo(blank);
+                out += "]]>";
+            }
+        } else {
+            // An end tag, a declaration, a processing instruction or anything else: to its '>'.
+            copyTo(SkipPast(p + 1, ">"));
+        }
+    }
+    return out;
+}
+
+// Turns the library's white-space condensing off for its lifetime, restoring the setting
+// it found.
+class WhiteSpaceKept
+{
+public:
+    WhiteSpaceKept() : m_condensed(TiXmlBase::IsWhiteSpaceCondensed())
+    {
+        TiXmlBase::SetCondenseWhiteSpace(false);
+    }
+    ~WhiteSpaceKept() { TiXmlBase::SetCondenseWhiteSpace(m_condensed); }
+    WhiteSpaceKept(const WhiteSpaceKept&) = delete;
+    WhiteSpaceKept& operator=(const WhiteSpaceKept&) = delete;
+
+private:
+    const bool m_condensed;
+};
+
 }  // namespace
 
 XmlFileStatus ReadRegularFile(const std::string& path, std::string& bytes, std::size_t maxSize,
@@ -206,6 +277,13 @@ bool ParseXmlText(const std::string& text, TiXmlDocument& doc, TiXmlEncoding enc
         return false;
     }
     return true;
+}
+
+bool ParseXmlTextAsWritten(const std::string& text, TiXmlDocument& doc, TiXmlEncoding encoding,
+                           std::string* error)
+{
+    const WhiteSpaceKept kept;
+    return ParseXmlText(WithBlankTextsKept(WithUnixLineEnds(text)), doc, encoding, error);
 }
 
 XmlFileStatus LoadXmlFile(const std::string& path, TiXmlDocument& doc, TiXmlEncoding encoding,

@@ -50,6 +50,16 @@ bool XmlNestedTooDeep(const std::string& text);
 bool ParseXmlText(const std::string& text, TiXmlDocument& doc, TiXmlEncoding encoding,
                   std::string* error = nullptr);
 
+// As ParseXmlText, but every text comes as written rather than as the program's other
+// files read theirs (runs of white space as one space, none at either end): white space is
+// kept whole, an element that holds only white space holds it as its text, and line ends
+// are "\n" (the XML rule for "\r\n" and a lone "\r"). The library's white-space switch is
+// one for the process: it is turned off for this parse only and restored before the call
+// returns, so the caller must be the only thread parsing XML at that time (the GUI thread,
+// which does all the program's parsing).
+bool ParseXmlTextAsWritten(const std::string& text, TiXmlDocument& doc, TiXmlEncoding encoding,
+                           std::string* error = nullptr);
+
 // Parses the file at path into doc (emptied first) with the given encoding. The file is
 // opened without blocking and read only when it is a regular file of at most
 // kMaxXmlFileSize bytes; its line ends are made "\n" as the library's own loader does, and

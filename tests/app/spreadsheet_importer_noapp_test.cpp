@@ -403,4 +403,139 @@ TEST(SpreadsheetImporter, ReadsAfterCloseChangeNothing)
     EXPECT_EQ(Bytes(models.table), Bytes(emptyModels));
 }
 
+// ---- Workbooks saved by other writers (tests/app/data/make_writer_workbooks.py) ----------
+
+std::string WriterBook(const char* name) { return std::string(TESSALY_TEST_DATA_DIR "/") + name + ".xlsx"; }
+
+// The models of the first sheet and, when asked, the capability records of the active one.
+struct Imported
+{
+    Guarded<NVRModelTable> models;
+    Guarded<NVRCapabilityTable> capability;
+};
+
+void Import(const std::string& book, Imported& got)
+{
+    CSaveToExcel importer;
+    ASSERT_TRUE(importer.Open(book)) << book;
+    importer.ReadCapabilityTable(got.capability.table);
+    importer.ReadModelTable(got.models.table);
+    importer.Close();
+    EXPECT_TRUE(got.models.GuardIntact() && got.capability.GuardIntact());
+}
+
+// Texts come as written: the runs of a formatted text keep their spaces (one run may be a
+// single space), and line breaks, tabs and doubled or outer spaces stay, from a writer that
+// marks such texts and from one that does not.
+TEST(SpreadsheetImporter, TextsFromOtherWritersKeepTheirWhiteSpace)
+{
+    for (const char* name : {"writer_texts_xlsxwriter", "writer_texts_gnumeric"}) {
+        SCOPED_TRACE(name);
+        Imported got;
+        Import(WriterBook(name), got);
+        const NVRSpecItem& first = got.models.table[0][0];
+        EXPECT_STREQ(first.Model, "NVR X8");
+        EXPECT_STREQ(first.QZModel, "NVR X8");
+        EXPECT_STREQ(first.PictureName, "RV-pic 7.png");
+        EXPECT_STREQ(first.FramePictureName, "  framed\tpic.png ");
+        EXPECT_STREQ(got.models.table[0][1].Model, "line one\nline two");
+        EXPECT_STREQ(got.models.table[0][1].QZModel, "two  spaces");
+        EXPECT_STREQ(got.capability.table[0].slot[0].type, "RV Pro");
+        EXPECT_STREQ(got.capability.table[0].slot[0].value, " 16 ");
+    }
+}
+
+// Numbers come as the sheet shows them: round numbers whole ("100000", not "1e+05", which
+// atoi read as 1), small ones in plain decimals, 15 significant digits at most.
+TEST(SpreadsheetImporter, NumbersFromOtherWritersComeAsTheSheetShowsThem)
+{
+    for (const char* name : {"writer_numbers_xlsxwriter", "writer_numbers_gnumeric"}) {
+        SCOPED_TRACE(name);
+        Imported got;
+        Import(WriterBook(name), got);
+        const NVRSpecItem* rows = got.models.table[0];
+        EXPECT_STREQ(rows[0].QZModel, "100000");
+        EXPECT_EQ(rows[0].MaxChannel, 1000000);
+        EXPECT_EQ(rows[0].MaxHdd, 0);  // 0.0001
+        EXPECT_EQ(rows[0].BandWidth, 100000);
+        EXPECT_STREQ(rows[1].QZModel, "2.5");
+        EXPECT_EQ(rows[1].MaxChannel, 200000);
+        EXPECT_EQ(rows[1].BandWidth, 200000);
+        EXPECT_STREQ(rows[2].QZModel, "0.3");  // 0.30000000000000004
+        EXPECT_EQ(rows[2].BandWidth, 1);       // 1E+20, as the sheet shows it
+    }
+}
+
+// A workbook whose formulas carry no result to trust does not open, and one line on
+// standard error names the cell; the same formulas computed and saved by a spreadsheet
+// program read as their results.
+TEST(SpreadsheetImporter, FormulasWithoutTrustworthyResultsAreRefused)
+{
+    const struct
+    {
+        const char* name;
+        const char* line;
+    } refused[] = {
+        {"writer_formulas_xlsxwriter",
+         ": sheet \"Models\", cell C2: the workbook asks for its formulas to be recalculated when opened, "
+         "and they are not computed here; open the workbook in a spreadsheet program and save it there "
+         "first\n"},
+        {"writer_formulas_unsaved",
+         ": sheet \"Models\", cell C2: the formula has no saved result, and formulas are not computed here; "
+         "open the workbook in a spreadsheet program and save it there first\n"},
+    };
+    for (const auto& r : refused) {
+        SCOPED_TRACE(r.name);
+        Imported got;
+        CSaveToExcel importer;
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(importer.Open(WriterBook(r.name)));
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(err, WriterBook(r.name) + r.line);
+        importer.ReadModelTable(got.models.table);
+        importer.Close();
+        EXPECT_STREQ(got.models.table[0][0].Model, "");
+    }
+
+    Imported got;
+    testing::internal::CaptureStderr();
+    Import(WriterBook("writer_formulas_gnumeric"), got);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_STREQ(got.models.table[0][0].QZModel, ">16");
+    EXPECT_EQ(got.models.table[0][0].MaxChannel, 16);
+    EXPECT_EQ(got.models.table[0][1].MaxChannel, 16);
+}
+
+// The format's escapes are decoded: a written "_x0020_" (saved as "_x005F_x0020_") stays as
+// written, control characters come as themselves.
+TEST(SpreadsheetImporter, EscapedCharactersFromOtherWritersAreDecoded)
+{
+    for (const char* name : {"writer_escapes_xlsxwriter", "writer_escapes_gnumeric"}) {
+        SCOPED_TRACE(name);
+        Imported got;
+        Import(WriterBook(name), got);
+        const NVRSpecItem& item = got.models.table[0][0];
+        EXPECT_STREQ(item.Model, "M\abell");
+        EXPECT_STREQ(item.QZModel, "QZ_x1");
+        EXPECT_STREQ(item.PictureName, "pic_x0020_.png");
+        EXPECT_STREQ(item.FramePictureName, "frame\vd.png");
+    }
+}
+
+// Dates typed into a .csv become dates in the workbook; they come as date-time texts, not as
+// the sheet's serial numbers.
+TEST(SpreadsheetImporter, DatesFromACsvComeAsDateTimes)
+{
+    Imported got;
+    Import(WriterBook("writer_dates_gnumeric"), got);
+    const NVRSpecItem* rows = got.models.table[0];
+    EXPECT_STREQ(rows[0].QZModel, "2024-01-02T00:00:00.000");
+    EXPECT_STREQ(rows[1].QZModel, "2024-03-04T10:30:00.000");
+    // "3/4" of the year the workbook was made.
+    const std::string third = rows[2].QZModel;
+    EXPECT_EQ(third.size(), 23u) << third;
+    EXPECT_EQ(third.substr(4), "-03-04T00:00:00.000") << third;
+    EXPECT_EQ(rows[2].MaxChannel, 16);
+}
+
 }  // namespace

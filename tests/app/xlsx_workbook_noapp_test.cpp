@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QString>
 #include <QVariant>
 
@@ -513,6 +514,175 @@ TEST(XlsxWorkbook, NoWorksheetPastTheLastTab)
         EXPECT_FALSE(wb.IsWorksheet(tabs));
         EXPECT_FALSE(wb.IsWorksheet(-1));
     }
+}
+
+// ---- Writers' workbooks: dates, escapes, formulas -----------------------------------------
+
+std::string WriterBook(const char* name) { return std::string(TESSALY_TEST_DATA_DIR "/") + name + ".xlsx"; }
+
+QVariant DateTime(int y, int m, int d, int h = 0, int min = 0, int sec = 0)
+{
+    return QDateTime(QDate(y, m, d), QTime(h, min, sec), Qt::UTC);
+}
+
+// A number in a date or time format, built-in or the workbook's own, is a date (the 1900
+// system's phantom 1900-02-29 and days past 9999 stay numbers); in formats that only colour,
+// quote or escape letters it stays a number. The 1904 system counts from 1904-01-01.
+TEST(XlsxWorkbook, NumbersInDateFormatsAreDates)
+{
+    Session s(WriterBook("writer_dates_xlsxwriter"));
+    ASSERT_NE(s.book, nullptr);
+    CSFAxObject* sheet = s.book->querySubObject("Worksheets(int)", 1);
+    const QVariant when = DateTime(2024, 1, 15, 10, 30);
+    const struct
+    {
+        int row;
+        int column;
+        QVariant value;
+    } cases[] = {
+        {1, 1, when},      // 14
+        {1, 2, when},      // d mmm yyyy
+        {1, 3, when},      // [h]:mm
+        {1, 4, when},      // hh:mm:ss
+        {1, 5, when},      // [$-409]yyyy
+        {1, 6, when},      // 22
+        {1, 7, 45306.5},   // 0.00
+        {1, 8, 45306.5},   // [Red]0
+        {1, 9, 45306.5},   // "d"0
+        {1, 10, 45306.5},  // General
+        {2, 1, DateTime(1900, 1, 2)},
+        {2, 2, DateTime(1900, 2, 28)},
+        {2, 3, DateTime(1900, 3, 1)},
+        {2, 4, DateTime(1899, 12, 30, 10, 30)},  // a time alone
+        {2, 5, 60.0},                            // 1900-02-29
+        {2, 6, 2958466.0},                       // 10000-01-01
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Value(sheet, c.row, c.column), c.value)
+            << c.row << "/" << c.column << " " << Value(sheet, c.row, c.column).toString().toStdString();
+
+    Session s1904(WriterBook("writer_dates_1904"));
+    ASSERT_NE(s1904.book, nullptr);
+    CSFAxObject* sheet1904 = s1904.book->querySubObject("Worksheets(int)", 1);
+    EXPECT_EQ(Value(sheet1904, 1, 1), DateTime(2024, 1, 15));
+    EXPECT_EQ(Value(sheet1904, 1, 2), DateTime(1904, 1, 1));
+}
+
+// Date cells ("d") hold ISO 8601 texts; one that is no date stays its text.
+TEST(XlsxWorkbook, DateCellsAreDates)
+{
+    testutil::TempDir dir;
+    testutil::XlsxBuilder b;
+    const char* const written[] = {"2024-01-15T10:30:00.250Z",
+                                   "2024-01-15",
+                                   " 2024-02-29T23:59:59 ",
+                                   "10:30:00",
+                                   "2023-02-29",
+                                   "1/2/2024",
+                                   "2024-01-15T10:30+01:00",
+                                   "9999-12-31T23:59:59.9999"};
+    std::string row = "<row r=\"1\">";
+    for (int i = 0; i < 8; ++i)
+        row +=
+            "<c r=\"" + CXlsxWorkbook::CellReference(1, i + 1) + "\" t=\"d\"><v>" + written[i] + "</v></c>";
+    b.AddSheetData("Dates", row + "</row>");
+    const std::string path = dir / "dates.xlsx";
+    ASSERT_TRUE(b.Write(path));
+    Session s(path);
+    ASSERT_NE(s.book, nullptr);
+    CSFAxObject* sheet = s.book->querySubObject("Worksheets(int)", 1);
+    const QVariant expected[] = {
+        QDateTime(QDate(2024, 1, 15), QTime(10, 30, 0, 250), Qt::UTC),
+        DateTime(2024, 1, 15),
+        DateTime(2024, 2, 29, 23, 59, 59),
+        DateTime(1899, 12, 30, 10, 30),
+        QStringLiteral("2023-02-29"),
+        QStringLiteral("1/2/2024"),
+        DateTime(2024, 1, 15, 10, 30),
+        QStringLiteral("9999-12-31T23:59:59.9999"),  // rounds to 10000-01-01
+    };
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(Value(sheet, 1, i + 1), expected[i]) << written[i];
+}
+
+// Escapes decode in shared strings, inline strings, runs and formula texts: either case of
+// hexadecimal, a surrogate pair as one character; what is no escape stays as written.
+TEST(XlsxWorkbook, EscapesAreDecodedInEveryText)
+{
+    testutil::TempDir dir;
+    testutil::XlsxBuilder b;
+    b.Shared("a_x0009_b");
+    b.Shared("_xD83D__xDE00_|_xd83d_|_xDE00_|_x00e9_");
+    b.AddSheetData("Escapes",
+                   "<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c><c r=\"B1\" t=\"s\"><v>1</v></c>"
+                   "<c r=\"C1\" t=\"inlineStr\"><is><r><t>x_x000D_</t></r><r><t>_x000A_y</t></r></is></c>"
+                   "<c r=\"D1\" t=\"str\"><f>\"\"</f><v>_x005F_x0041_|_x0000_|_x41_|_xZZZZ_</v></c>"
+                   "</row>");
+    const std::string path = dir / "escapes.xlsx";
+    ASSERT_TRUE(b.Write(path));
+    CXlsxWorkbook wb;
+    ASSERT_TRUE(wb.Load(path));
+    EXPECT_EQ(wb.CellValue(0, 1, 1).text, "a\tb");
+    EXPECT_EQ(wb.CellValue(0, 1, 2).text, "\xF0\x9F\x98\x80|\xEF\xBF\xBD|\xEF\xBF\xBD|\xC3\xA9");
+    EXPECT_EQ(wb.CellValue(0, 1, 3).text, "x\r\ny");
+    EXPECT_EQ(wb.CellValue(0, 1, 4).text, "_x0041_|_x0000_|_x41_|_xZZZZ_");
+}
+
+// Formulas: saved results read as they are; a formula without one, or any formula of a
+// workbook that asks to be recalculated, refuses the workbook naming the first such cell in
+// tab order; a refusal says nothing of other failures and is cleared by the next load.
+TEST(XlsxWorkbook, FormulasWithoutTrustworthyResultsRefuseTheWorkbook)
+{
+    testutil::TempDir dir;
+    const std::string saved = "<c r=\"A1\"><f>1+1</f><v>2</v></c>";
+    const std::string unsaved = "<c r=\"AB7\"><f t=\"shared\" si=\"0\"/></c>";
+    const struct
+    {
+        const char* name;
+        std::string second;  // the second sheet's cells
+        bool recalculated;
+        const char* refusal;
+    } cases[] = {
+        {"saved", "<row r=\"1\">" + saved + "</row>", false, ""},
+        {"unsaved", "<row r=\"7\"><c r=\"A7\"><v>1</v></c>" + unsaved + "</row>", false,
+         "sheet \"Two\", cell AB7: the formula has no saved result"},
+        {"recalculated", "<row r=\"1\">" + saved + "</row>", true,
+         "sheet \"Two\", cell A1: the workbook asks for its formulas to be recalculated when opened"},
+        {"recalculated without formulas", "<row r=\"1\"><c r=\"A1\"><v>2</v></c></row>", true, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        testutil::XlsxBuilder b;
+        b.AddSheet("One", {{"1"}});
+        b.AddSheetData("Two", c.second);
+        auto parts = b.Parts();
+        if (c.recalculated)
+            for (auto& [name, content] : parts)
+                if (name == "xl/workbook.xml")
+                    content.insert(content.rfind("</"), "<calcPr calcId=\"1\" fullCalcOnLoad=\"true\"/>");
+        const std::string path = dir / "formulas.xlsx";
+        ASSERT_TRUE(testutil::WriteZip(path, parts));
+        CXlsxWorkbook wb;
+        std::string refusal = "left from before";
+        EXPECT_EQ(wb.Load(path, &refusal), std::string(c.refusal).empty());
+        EXPECT_EQ(refusal.substr(0, std::strlen(c.refusal)), c.refusal);
+        EXPECT_EQ(refusal.find('\n'), std::string::npos);
+        if (!refusal.empty()) {
+            EXPECT_EQ(wb.SheetCount(), 0);
+            EXPECT_FALSE(wb.Load(dir / "missing.xlsx", &refusal));
+            EXPECT_EQ(refusal, "");
+        }
+    }
+    const struct
+    {
+        int row;
+        int column;
+        const char* ref;
+    } refs[] = {{1, 1, "A1"},    {7, 28, "AB7"},   {1048576, 16384, "XFD1048576"},
+                {1, 702, "ZZ1"}, {1, 703, "AAA1"}, {0, 1, ""},
+                {1, 16385, ""}};
+    for (const auto& r : refs)
+        EXPECT_EQ(CXlsxWorkbook::CellReference(r.row, r.column), r.ref);
 }
 
 }  // namespace

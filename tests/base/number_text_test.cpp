@@ -1,4 +1,4 @@
-// Integer parsing of text and bounded copies into fixed fields.
+// Integer parsing of text, number texts and bounded copies into fixed fields.
 #include "base/config_manager.h"
 #include "base/number_text.h"
 
@@ -143,4 +143,40 @@ TEST(NumberText, LeadingZerosReadAsDecimalInEveryReader)
             EXPECT_DOUBLE_EQ(store.GetDouble(L"S", L"N", 99.0, 0), c.expected);
         }
     }
+}
+
+// A number as the General format shows it: never the shortest exponent text ("1e+05") for
+// a round number, 15 significant digits at most, exponent form only beyond 1E-9 and 1E+15.
+TEST(NumberText, GeneralNumberTextShowsNumbersAsASpreadsheetDoes)
+{
+    const struct
+    {
+        double value;
+        const char* text;
+    } cases[] = {
+        {100000, "100000"},
+        {200000, "200000"},
+        {1000000, "1000000"},
+        {0.0001, "0.0001"},
+        {2.5, "2.5"},
+        {-0.5, "-0.5"},
+        {16, "16"},
+        {0, "0"},
+        {-0.0, "0"},
+        {0.1 + 0.2, "0.3"},  // 0.30000000000000004: 15 digits
+        {0.000100000000000000000001, "0.0001"},
+        {123456789012345.0, "123456789012345"},
+        {1234567890123456.0, "1.23456789012346E+15"},
+        {1e15, "1E+15"},
+        {999999999999999.0, "999999999999999"},
+        {1e-9, "0.000000001"},
+        {1.5e-10, "1.5E-10"},
+        {-2.25e300, "-2.25E+300"},
+        {1e100, "1E+100"},
+        {2.0 / 3.0, "0.666666666666667"},
+        {1.0 / 3.0 * 1e6, "333333.333333333"},
+        {9.9999999999999999, "10"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(GeneralNumberText(c.value), c.text) << c.text;
 }

@@ -17,6 +17,7 @@
 #include <iterator>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -433,3 +434,51 @@ TEST_F(XmlFileTest, FailedSaveGivesTheSystemsReason)
 }
 
 }  // namespace
+
+namespace {
+
+// The text of the first element named name, in document order; "(none)" without text.
+std::string FirstText(const TiXmlDocument& doc, const char* name)
+{
+    std::vector<const TiXmlElement*> stack{doc.RootElement()};
+    while (!stack.empty()) {
+        const TiXmlElement* e = stack.back();
+        stack.pop_back();
+        if (!e)
+            continue;
+        if (e->ValueStr() == name)
+            return e->GetText() ? e->GetText() : "(none)";
+        stack.push_back(e->NextSiblingElement());
+        stack.push_back(e->FirstChildElement());
+    }
+    return "(missing)";
+}
+
+}  // namespace
+
+// Texts read as written keep every space, tab and line break, also in an element that holds
+// nothing else; the other readers still condense, whatever the switch was before.
+TEST(XmlTextAsWritten, KeepsWhiteSpaceForThatParseOnly)
+{
+    const std::string text = "<r><a xml:space=\"preserve\">NVR </a><b> </b><c>\r\n</c><d>  one\n\ttwo  </d>"
+                             "<e/><f><!-- x --><g>  </g></f><h>\t<i>x</i>\t</h></r>";
+    for (const bool condensedBefore : {true, false}) {
+        TiXmlBase::SetCondenseWhiteSpace(condensedBefore);
+        TiXmlDocument doc;
+        ASSERT_TRUE(VesperonBase::ParseXmlTextAsWritten(text, doc, TIXML_ENCODING_UTF8));
+        EXPECT_EQ(TiXmlBase::IsWhiteSpaceCondensed(), condensedBefore);
+        const struct
+        {
+            const char* name;
+            const char* text;
+        } cases[] = {{"a", "NVR "},   {"b", " "},  {"c", "\n"}, {"d", "  one\n\ttwo  "},
+                     {"e", "(none)"}, {"g", "  "}, {"i", "x"}};
+        for (const auto& c : cases)
+            EXPECT_EQ(FirstText(doc, c.name), c.text) << c.name << " condensed before: " << condensedBefore;
+    }
+    TiXmlBase::SetCondenseWhiteSpace(true);
+    TiXmlDocument condensed;
+    ASSERT_TRUE(VesperonBase::ParseXmlText(text, condensed, TIXML_ENCODING_UTF8));
+    EXPECT_EQ(FirstText(condensed, "a"), "NVR");
+    EXPECT_EQ(FirstText(condensed, "d"), "one two");
+}

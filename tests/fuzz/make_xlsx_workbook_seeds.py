@@ -13,9 +13,10 @@ REL = "http://schemas.openxmlformats.org/officeDocument/2006/relationships"
 PKG = "http://schemas.openxmlformats.org/package/2006/relationships"
 
 
-def workbook(sheets, shared=None, active=0, prefix="", charts=()):
+def workbook(sheets, shared=None, active=0, prefix="", charts=(), styles=None, workbook_extra=""):
     """sheets: (name, sheetData text); charts: positions among the tabs where a chart sheet
-    stands (named "Chart<n>")."""
+    stands (named "Chart<n>"); styles: the styles part's content; workbook_extra: elements
+    after the sheets in the workbook part (workbookPr, calcPr)."""
     p = prefix + ":" if prefix else ""
     ns = ' xmlns:%s="%s"' % (prefix, MAIN) if prefix else ' xmlns="%s"' % MAIN
     parts = {
@@ -46,8 +47,11 @@ def workbook(sheets, shared=None, active=0, prefix="", charts=()):
         parts["xl/worksheets/sheet%d.xml" % sheet_number] = "<%sworksheet%s><%ssheetData>%s</%ssheetData></%sworksheet>" % (
             p, ns, p, data, p, p)
     parts["xl/workbook.xml"] = ('<%sworkbook%s xmlns:r="%s"><%sbookViews><%sworkbookView activeTab="%d"/>'
-                                "</%sbookViews><%ssheets>%s</%ssheets></%sworkbook>") % (
-        p, ns, REL, p, p, active, p, p, entries, p, p)
+                                "</%sbookViews><%ssheets>%s</%ssheets>%s</%sworkbook>") % (
+        p, ns, REL, p, p, active, p, p, entries, p, workbook_extra, p)
+    if styles is not None:
+        rels += '<Relationship Id="rIdY" Type="%s/styles" Target="styles.xml"/>' % REL
+        parts["xl/styles.xml"] = '<styleSheet xmlns="%s">%s</styleSheet>' % (MAIN, styles)
     if shared is not None:
         rels += '<Relationship Id="rIdS" Type="%s/sharedStrings" Target="sharedStrings.xml"/>' % REL
         parts["xl/sharedStrings.xml"] = '<sst xmlns="%s">%s</sst>' % (MAIN, shared)
@@ -92,6 +96,30 @@ SEEDS = {
                                       '<c r="B1" t="inlineStr"><is>%s<t>i</t>%s</is></c></row>'
                                       % ("<r>" * DEEP, "</r>" * DEEP))],
                             "<si>%s<t>d</t>%s</si>" % ("<r>" * DEEP, "</r>" * DEEP)),
+    # Runs whose spaces, tabs and line breaks count, one run a single space, and escapes.
+    "white_space": workbook([("Spaces", '<row r="1"><c r="A1" t="s"><v>0</v></c>'
+                                        '<c r="B1" t="inlineStr"><is><t>\tx\r\n</t></is></c>'
+                                        '<c r="C1" t="str"><f>1</f><v> _x0041_ </v></c></row>')],
+                            '<si><r><t xml:space="preserve">NVR </t></r><r><t> </t></r><r><t>X8\n_x005F_x0020_'
+                            '_xD83D__xDE00__xd800_</t></r><r><t/></r><r><t>\t</t></r></si>'),
+    # Dates: built-in and own formats, the 1904 system, date cells, and numbers beside them.
+    "dates": workbook([("Dates", '<row r="1"><c r="A1" s="1"><v>45306.4375</v></c><c r="B1" s="2"><v>60</v></c>'
+                                 '<c r="C1" s="3"><v>0.5</v></c><c r="D1" s="4"><v>2958466</v></c>'
+                                 '<c r="E1" t="d"><v>2024-01-15T10:30:00.250Z</v></c>'
+                                 '<c r="F1" t="d"><v>24:00</v></c><c r="G1" s="9"><v>-1</v></c>'
+                                 '<c r="H1" s="5"><v>1</v></c></row>')],
+                      styles='<numFmts><numFmt numFmtId="164" formatCode="[h]:mm;[Red]&quot;d&quot;0"/>'
+                             '<numFmt numFmtId="14" formatCode="0.00"/><numFmt numFmtId="165" formatCode="\\d_m*y"/>'
+                             '</numFmts><cellXfs><xf numFmtId="0"/><xf numFmtId="22"/><xf numFmtId="164"/>'
+                             '<xf numFmtId="47"/><xf numFmtId="58"/><xf numFmtId="14"/><xf numFmtId="165"/>'
+                             '<xf/><xf numFmtId="x"/><xf numFmtId="15"/></cellXfs>',
+                      workbook_extra='<workbookPr date1904="1"/>'),
+    # A formula with its result in a workbook that asks to be recalculated: refused.
+    "recalculated": workbook([("F", '<row r="1"><c r="A1"><f>2*8</f><v>0</v></c></row>')],
+                             workbook_extra='<calcPr calcId="1" fullCalcOnLoad="1"/>'),
+    # A formula without a saved value: refused.
+    "unsaved_formula": workbook([("F", '<row r="1"><c r="A1"><v>1</v></c><c r="B1"><f t="shared" si="0"/>'
+                                       '</c></row>')]),
     "large": workbook([("Large", "".join(
         '<row r="%d"><c r="A%d" t="s"><v>%d</v></c>%s<c r="C%d"><v>%d.5</v></c></row>'
         % (r, r, r % 2, inline("B%d" % r, "model %d " % r + "x" * 200), r, r) for r in range(1, LARGE_ROWS + 1)))],

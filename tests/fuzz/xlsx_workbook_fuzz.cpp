@@ -9,11 +9,13 @@
 //
 // packed here into a stored (uncompressed) zip with correct checksums. An input that starts
 // as a zip ("PK\3\4") is read as it is, so the container reader is fuzzed too. Whatever it
-// reads, sheets, ranges and values stay inside their limits.
+// reads, sheets, ranges and values stay inside their limits: numbers finite, dates from
+// 1899-12-30 to 9999-12-31; a refused workbook reads as nothing.
 #include "app/XlsxWorkbook.h"
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -138,11 +140,14 @@ std::string StoredZip(const std::vector<std::pair<std::string_view, std::string_
 void CheckWorkbook(const std::uint8_t* data, std::size_t size)
 {
     CXlsxWorkbook wb;
-    if (!wb.LoadFromMemory(data, size)) {
-        if (wb.SheetCount() != 0)
+    std::string refusal;
+    if (!wb.LoadFromMemory(data, size, &refusal)) {
+        if (wb.SheetCount() != 0 || refusal.find('\n') != std::string::npos)
             std::abort();
         return;
     }
+    if (!refusal.empty())
+        std::abort();
     if (wb.SheetCount() > 0 && (wb.ActiveSheet() < 0 || wb.ActiveSheet() >= wb.SheetCount()))
         std::abort();
     for (int s = 0; s < wb.SheetCount(); ++s) {
@@ -152,8 +157,12 @@ void CheckWorkbook(const std::uint8_t* data, std::size_t size)
             std::abort();
         // The corner of the range and one cell outside it.
         for (int row = r.firstRow; row <= std::min(r.lastRow, r.firstRow + 31); ++row)
-            for (int column = r.firstColumn; column <= std::min(r.lastColumn, r.firstColumn + 31); ++column)
-                (void)wb.CellValue(s, row, column);
+            for (int column = r.firstColumn; column <= std::min(r.lastColumn, r.firstColumn + 31); ++column) {
+                const CXlsxWorkbook::Value v = wb.CellValue(s, row, column);
+                if ((v.type == CXlsxWorkbook::ValueType::Number && !std::isfinite(v.number)) ||
+                    (v.type == CXlsxWorkbook::ValueType::Date && !(v.number >= 0.0 && v.number < 2958466.0)))
+                    std::abort();
+            }
         if (wb.CellValue(s, r.lastRow + 1, r.lastColumn).type != CXlsxWorkbook::ValueType::Empty)
             std::abort();
     }
