@@ -87,11 +87,11 @@ protected:
         ASSERT_NE(view, nullptr);
         qview = dynamic_cast<CSFQTView*>(view);
         ASSERT_NE(qview, nullptr);
+        orphan = qview;
     }
     void TearDown() override
     {
-        const QPointer<QWidget> orphan = qview;  // a view never placed in the window
-        window.reset();                          // windows go before their sinks
+        window.reset();  // windows go before their sinks
         delete orphan.data();
     }
 
@@ -101,6 +101,7 @@ protected:
     std::unique_ptr<QWidget> window;
     CSFView* view = nullptr;  // owned by window once created
     CSFQTView* qview = nullptr;
+    QPointer<QWidget> orphan;  // the view, until its window or a test deletes it
 };
 
 TEST_F(SkinView, CreateReadsInclusiveRectAndCallsOnCreate)
