@@ -20,7 +20,9 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <memory>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -47,7 +49,8 @@ CSFQTComboBox::CSFQTComboBox(ISFComboBoxEvent* pEvent)
       m_nState(StateNormal),
       m_bListOpen(0),
       m_nOriginStyle(0),
-      m_nOwnerChange(0)
+      m_nOwnerChange(0),
+      m_reports(this)
 {
     // A plain style of the control's own keeps the list opening below the control.
     QCommonStyle* own = new QCommonStyle;
@@ -56,9 +59,12 @@ CSFQTComboBox::CSFQTComboBox(ISFComboBoxEvent* pEvent)
     setFrame(false);
     view()->viewport()->setFocusPolicy(Qt::NoFocus);
     connect(this, &QComboBox::currentIndexChanged, this, &CSFQTComboBox::OnSelectChanged);
+    // The last thing the toolkit does with a choice.
+    connect(this, &QComboBox::textActivated, this, &CSFQTComboBox::OnChoiceDone);
 }
 
-CSFQTComboBox::~CSFQTComboBox() = default;
+// A choice still held goes unreported: the combo is gone.
+CSFQTComboBox::~CSFQTComboBox() { m_pEvent = nullptr; }
 
 int CSFQTComboBox::Create(DWORD style, const RECT& rc, void* parentUI, UINT id)
 {
@@ -172,8 +178,29 @@ void CSFQTComboBox::OnSelectChanged(int sel)
 {
     if (CSFQTOwnerChange::Running(m_nOwnerChange))
         return;
-    if (m_pEvent)
-        m_pEvent->SelectChanged(static_cast<int>(m_nID), sel);
+    if (!m_reports.Holding()) {
+        // Not from an event on the combo itself: a choice in the open list, which the toolkit
+        // ends with "activated". Should that never come, the choice is let go from the event
+        // loop.
+        m_choiceHold = std::make_unique<CSFQTHeldReports::Hold>(m_reports);
+        QMetaObject::invokeMethod(this, &CSFQTComboBox::OnChoiceDone, Qt::QueuedConnection);
+    }
+    m_reports.Send([this, sel] {
+        if (m_pEvent)
+            m_pEvent->SelectChanged(static_cast<int>(m_nID), sel);
+    });
+}
+
+void CSFQTComboBox::OnChoiceDone()
+{
+    // Let go from here, not from the member: the report may delete the combo.
+    const std::unique_ptr<CSFQTHeldReports::Hold> done = std::move(m_choiceHold);
+}
+
+bool CSFQTComboBox::event(QEvent* event)
+{
+    const CSFQTHeldReports::Hold hold(m_reports);
+    return QComboBox::event(event);
 }
 
 // ---- Paint state ------------------------------------------------------------------------

@@ -7,14 +7,22 @@
 // through the facade (AddString, DeleteString, SetCurSel, Clear, ResetContent) are silent:
 // the control's own handler of the current-index signal reports nothing while they run, so
 // other listeners of the widget's signals still hear every change.
+//
+// The toolkit goes on with the combo after it reports a choice, so the report waits until it
+// is done: the end of the key or mouse event on the combo, or, for a choice from the open
+// list, the toolkit's own "activated" that ends the choice. The owner may delete the combo, or
+// the panel it sits in, from inside the report.
 #pragma once
 
 #include "skin/SFInterface.h"
+#include "skin/SFQTHeldReports.h"
 
 #include <QComboBox>
 #include <QMetaObject>
 #include <QPixmap>
 #include <QRect>
+
+#include <memory>
 
 class QEnterEvent;
 class QEvent;
@@ -99,6 +107,7 @@ public:
     static const char* ListStyleSheet();
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -109,6 +118,8 @@ protected:
 
 private slots:
     void OnSelectChanged(int sel);
+    // The toolkit has finished a choice from the open list.
+    void OnChoiceDone();
 
 private:
     void SetState(int state);
@@ -121,4 +132,7 @@ private:
     int m_bListOpen;
     int m_nOriginStyle;
     int m_nOwnerChange;  // running CSFQTOwnerChange marks: the owner's own change
+    CSFQTHeldReports m_reports;
+    // Open from a choice made in the open list until the toolkit has finished it.
+    std::unique_ptr<CSFQTHeldReports::Hold> m_choiceHold;
 };

@@ -1,5 +1,6 @@
 #include "skin/SFQTDialog.h"
 
+#include "skin/SFQTDeleteGuard.h"
 #include "skin/SFSkinPicture.h"
 #include "skin/SFSkinString.h"
 
@@ -20,7 +21,8 @@ Qt::WindowFlags FlagsFromBits(DWORD bits) { return Qt::WindowFlags::fromInt(stat
 CSFQTDialog::CSFQTDialog(ISFDialogEvent* pEvent, QWidget* parent, int flags)
     : CSFQTSkinWindow(pEvent, parent, Qt::WindowFlags::fromInt(flags), -1),
       m_nTitleAlign(0),
-      m_titleColor(Qt::black)
+      m_titleColor(Qt::black),
+      m_pModalResult(nullptr)
 {
     setWindowFlags(kDialogFlags);
     ConnectTitleActions();
@@ -41,10 +43,21 @@ int CSFQTDialog::DoModalDlg()
 {
     setWindowModality(Qt::ApplicationModal);
     setModal(true);
+    const CSFQTDeleteGuard guard(this);
+    int result = QDialog::Rejected;
+    int* const outer = m_pModalResult;
+    m_pModalResult = &result;
     if (Sink())
         Sink()->Dlg_OnInitDialog(false);
-    setFocus();
-    const int result = exec();
+    if (!guard.IsDeleted()) {
+        setFocus();
+        const int ran = exec();
+        // A dialog destroyed during the run leaves the result its last OK or Cancel wrote.
+        if (!guard.IsDeleted()) {
+            result = ran;
+            m_pModalResult = outer;
+        }
+    }
     return result == 0 ? 2 : result;
 }
 
@@ -132,16 +145,33 @@ const CSFQTSkinFrame::PictureTriple* CSFQTDialog::TitlePictures() const { return
 
 void CSFQTDialog::accept()
 {
+    int* const modalResult = m_pModalResult;
+    const CSFQTDeleteGuard guard(this);
     if (Sink())
         Sink()->Dlg_OnOK();
-    QDialog::accept();
+    if (!guard.IsDeleted())
+        QDialog::accept();
+    else if (modalResult)
+        *modalResult = QDialog::Accepted;  // the OK still ends the run
 }
 
 void CSFQTDialog::reject()
 {
+    int* const modalResult = m_pModalResult;
+    const CSFQTDeleteGuard guard(this);
     if (Sink())
         Sink()->Dlg_OnCancel();
-    QDialog::reject();
+    if (!guard.IsDeleted())
+        QDialog::reject();
+    else if (modalResult)
+        *modalResult = QDialog::Rejected;
+}
+
+void CSFQTDialog::done(int result)
+{
+    if (m_pModalResult)
+        *m_pModalResult = result;
+    QDialog::done(result);
 }
 
 bool CSFQTDialog::eventFilter(QObject* /*watched*/, QEvent* /*event*/) { return true; }

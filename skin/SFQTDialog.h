@@ -22,7 +22,8 @@ public:
     using CSFQTSkinFrame::SetDlgIcon;
 
     // ---- CSFDialog ----------------------------------------------------------------------
-    // Runs the dialog modally: 1 after OK, 2 after Cancel or a close.
+    // Runs the dialog modally: 1 after OK, 2 after Cancel or a close. A dialog the owner
+    // destroys during the run returns its result all the same (2 when it had none).
     int DoModalDlg() override;
     void CenterWindow(void** unused) override;
     void SetSkin(DialogStyle* style) override;
@@ -42,6 +43,7 @@ public:
     // OK and Cancel: the sink's Dlg_OnOK / Dlg_OnCancel, then the Qt dialog's own.
     void accept() override;
     void reject() override;
+    void done(int result) override;
     // Swallows every event of an object it is installed on.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -77,4 +79,6 @@ private:
     // Title-button pictures of buttons 1..4 (index button - 1): normal, hover, pressed.
     QPixmap m_buttonPictures[4][3];
     QColor m_titleColor;
+    // The running modal run's result, which lives on DoModalDlg's stack; NULL outside a run.
+    int* m_pModalResult;
 };

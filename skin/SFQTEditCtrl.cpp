@@ -1,6 +1,7 @@
 #include "skin/SFQTEditCtrl.h"
 
 #include "skin/SFQTControlHelpers.h"
+#include "skin/SFQTDeleteGuard.h"
 #include "skin/SFSkinString.h"
 
 #include <QApplication>
@@ -21,7 +22,8 @@ CSFQTEditCtrl::CSFQTEditCtrl(ISFEditCtrlEvent* pEvent)
     : QLineEdit(nullptr),
       CSFEditCtrl(pEvent),
       m_nEnterSuppress(0),
-      m_pValidator(nullptr)
+      m_pValidator(nullptr),
+      m_reports(this)
 {
     setAutoFillBackground(true);
     setFrame(false);
@@ -81,7 +83,12 @@ int CSFQTEditCtrl::GetWindowTextW(wchar_t* buf, int size) const
     return static_cast<int>(wide.size());
 }
 
-void CSFQTEditCtrl::SetWindowTextW(const wchar_t* text) { setText(WideToQString(text)); }
+void CSFQTEditCtrl::SetWindowTextW(const wchar_t* text)
+{
+    // The toolkit goes on with the field after it reports the change.
+    const CSFQTHeldReports::Hold hold(m_reports);
+    setText(WideToQString(text));
+}
 
 void CSFQTEditCtrl::EnableWindow(int enable) { setEnabled(enable != 0); }
 
@@ -103,6 +110,12 @@ void CSFQTEditCtrl::SetPatternValidator(const QString& pattern)
     m_pValidator = new QRegularExpressionValidator(QRegularExpression(pattern), this);
     setValidator(m_pValidator);
     delete previous;
+}
+
+bool CSFQTEditCtrl::event(QEvent* event)
+{
+    const CSFQTHeldReports::Hold hold(m_reports);
+    return QLineEdit::event(event);
 }
 
 void CSFQTEditCtrl::focusOutEvent(QFocusEvent* event)
@@ -133,37 +146,53 @@ void CSFQTEditCtrl::paintEvent(QPaintEvent* event)
 
 void CSFQTEditCtrl::OnTextChange(const QString& text)
 {
-    if (!m_pEvent)
-        return;
-    std::wstring wide = QStringToWide(text);
-    m_pEvent->EDIT_OnTextChange(m_nID, &wide[0]);
+    m_reports.Send([this, text] {
+        if (!m_pEvent)
+            return;
+        std::wstring wide = QStringToWide(text);
+        m_pEvent->EDIT_OnTextChange(m_nID, &wide[0]);
+    });
 }
 
 void CSFQTEditCtrl::OnKeyPressed()
 {
+    m_reports.Send([this] { ConfirmReturn(); });
+}
+
+void CSFQTEditCtrl::ConfirmReturn()
+{
     // Only acceptable input gets here: the toolkit reports Return for nothing else.
+    const CSFQTDeleteGuard guard(this);
     ++m_nEnterSuppress;
     if (m_pEvent) {
         std::wstring wide = QStringToWide(text());
         m_pEvent->EDIT_OnEnterPressed(m_nID, &wide[0]);
+        if (guard.IsDeleted())
+            return;
     }
     clearFocus();
+    if (guard.IsDeleted())
+        return;
     --m_nEnterSuppress;
     OnEditingFinished();
 }
 
 void CSFQTEditCtrl::editingFinishe()
 {
-    if (m_nEnterSuppress > 0 || !m_pEvent)
-        return;
-    std::wstring wide = QStringToWide(text());
-    m_pEvent->EDIT_OnEnterPressed(m_nID, &wide[0]);
+    m_reports.Send([this] {
+        if (m_nEnterSuppress > 0 || !m_pEvent)
+            return;
+        std::wstring wide = QStringToWide(text());
+        m_pEvent->EDIT_OnEnterPressed(m_nID, &wide[0]);
+    });
 }
 
 void CSFQTEditCtrl::OnEditingFinished()
 {
-    if (!m_pEvent)
-        return;
-    std::wstring wide = QStringToWide(text());
-    m_pEvent->EDIT_OnEditingFinished(m_nID, &wide[0]);
+    m_reports.Send([this] {
+        if (!m_pEvent)
+            return;
+        std::wstring wide = QStringToWide(text());
+        m_pEvent->EDIT_OnEditingFinished(m_nID, &wide[0]);
+    });
 }

@@ -10,14 +10,20 @@
 // unchanged field differ between toolkit versions. Each Return gives exactly one
 // EnterPressed + EditingFinished pair and drops the focus; each focus loss with acceptable
 // input gives exactly one pair.
+//
+// Reports caused by the toolkit's handling of an event (typing, Return, leaving the field) are
+// sent once that handling is over, in the order they arose, so that an owner may delete the
+// field, or the panel it sits in, from inside any of them.
 #pragma once
 
 #include "skin/SFInterface.h"
+#include "skin/SFQTHeldReports.h"
 
 #include <QBrush>
 #include <QLineEdit>
 #include <QString>
 
+class QEvent;
 class QFocusEvent;
 class QPaintEvent;
 class QValidator;
@@ -58,6 +64,7 @@ public:
     void InputNumberOnly() override;
 
 protected:
+    bool event(QEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     // Tiles the skin picture from the top-left corner, then draws the text on it.
     void paintEvent(QPaintEvent* event) override;
@@ -72,6 +79,8 @@ private slots:
 
 private:
     void SetPatternValidator(const QString& pattern);
+    // The Return confirmation: EDIT_OnEnterPressed, the focus dropped, EDIT_OnEditingFinished.
+    void ConfirmReturn();
 
     // Non-zero while a Return confirmation drops the focus, so that focus-out does not
     // confirm the same input a second time.
@@ -79,4 +88,5 @@ private:
     QValidator* m_pValidator;
     // What SetSkin loaded: a tiled picture, or no brush.
     QBrush m_skinBrush;
+    CSFQTHeldReports m_reports;
 };

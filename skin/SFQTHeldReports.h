@@ -31,6 +31,9 @@ public:
     // outermost hold.
     void Send(std::function<void()> report);
 
+    // True while a hold is open: a report now would wait.
+    bool Holding() const { return m_nHolds > 0; }
+
     // While one lives, reports wait. Made on the stack of an event handler or facade call of
     // the control, around the toolkit's work; holds nest.
     class Hold

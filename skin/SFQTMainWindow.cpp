@@ -1,5 +1,6 @@
 #include "skin/SFQTMainWindow.h"
 
+#include "skin/SFQTDeleteGuard.h"
 #include "skin/SFSkinString.h"
 
 #include <QApplication>
@@ -46,8 +47,11 @@ void CSFQTMainWindow::DoOK()
 void CSFQTMainWindow::DoCancel()
 {
     if (Sink()) {
+        const CSFQTDeleteGuard guard(this);
         Sink()->m_pUIWnd = nullptr;
         Sink()->Dlg_OnCancel();
+        if (guard.IsDeleted())
+            return;
     }
     Q_EMIT sgnClose();
 }

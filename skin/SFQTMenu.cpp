@@ -6,7 +6,7 @@
 #include <QMouseEvent>
 #include <QVariant>
 
-CSFQTMenu::CSFQTMenu(ISFMenuEvent* pEvent) : QMenu(nullptr), CSFMenu(pEvent) {}
+CSFQTMenu::CSFQTMenu(ISFMenuEvent* pEvent) : QMenu(nullptr), CSFMenu(pEvent), m_reports(this) {}
 
 CSFQTMenu::~CSFQTMenu() = default;
 
@@ -34,14 +34,25 @@ void CSFQTMenu::AddSeparator() { addSeparator(); }
 
 void CSFQTMenu::Clear() { clear(); }
 
+bool CSFQTMenu::event(QEvent* event)
+{
+    const CSFQTHeldReports::Hold hold(m_reports);
+    return QMenu::event(event);
+}
+
 void CSFQTMenu::mouseReleaseEvent(QMouseEvent* event)
 {
     // The sink hears only left-button choices made with the mouse on this menu's own
-    // entries; the default handling then triggers the entry and closes the menu.
-    if (event->button() == Qt::LeftButton && m_pEvent) {
-        QAction* action = actionAt(event->position().toPoint());
-        if (action)
-            m_pEvent->Menu_OnAction(action->data().toInt());
+    // entries; the default handling triggers the entry and closes the menu, and the choice
+    // (the entry under the pointer at the release) is reported after it.
+    if (event->button() == Qt::LeftButton) {
+        if (QAction* action = actionAt(event->position().toPoint())) {
+            const int id = action->data().toInt();
+            m_reports.Send([this, id] {
+                if (m_pEvent)
+                    m_pEvent->Menu_OnAction(id);
+            });
+        }
     }
     QMenu::mouseReleaseEvent(event);
 }

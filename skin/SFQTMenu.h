@@ -1,8 +1,13 @@
 // The pop-up menu: entries carry integer command ids in their data, and a left-button
 // choice of an entry of this menu is reported to the sink as Menu_OnAction(id).
+//
+// The choice is reported once the toolkit has finished the release (the entry triggered, the
+// menu closed), so that the owner may destroy the menu, or the window it belongs to, from
+// inside Menu_OnAction.
 #pragma once
 
 #include "skin/SFInterface.h"
+#include "skin/SFQTHeldReports.h"
 
 #include <QMenu>
 
@@ -31,5 +36,9 @@ public:
     ISFMenuEvent* Sink() const { return m_pEvent; }
 
 protected:
+    bool event(QEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    CSFQTHeldReports m_reports;
 };

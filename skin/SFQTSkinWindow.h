@@ -3,17 +3,18 @@
 // CSFQTMainWindow derive from it.
 #pragma once
 
+#include "skin/SFQTDeleteGuard.h"
 #include "skin/SFQTSkinFrame.h"
 
 #include <QObject>
-#include <QPointer>
 #include <QWidget>
 #include <Qt>
 
 // A skinned window on the Qt widget class Widget (QDialog, QMainWindow): the widget's
 // handlers that both windows share, reporting to the sink and acting for the frame. Window
 // is the window class itself (CRTP); a title-button release emits its sgnClose,
-// sgnMaximized, sgnMinimized or sgnNormal.
+// sgnMaximized, sgnMinimized or sgnNormal. The sink may destroy the window from inside any
+// report: the handlers touch nothing of it afterwards.
 template <class Window, class Widget>
 class CSFQTSkinWindow : public Widget, public CSFQTSkinFrame
 {
@@ -78,9 +79,9 @@ protected:
     // a handler has destroyed the window.
     void customEvent(QEvent* e) override
     {
-        const QPointer<Widget> alive(this);
+        const CSFQTDeleteGuard guard(this);
         const int command = DispatchFrameEvent(e);
-        if (!alive)
+        if (guard.IsDeleted())
             return;
         if (command == 1)
             DoOK();
@@ -90,22 +91,28 @@ protected:
 
     void timerEvent(QTimerEvent* e) override
     {
+        const CSFQTDeleteGuard guard(this);
         FrameTimer(e);
-        Widget::timerEvent(e);
+        if (!guard.IsDeleted())
+            Widget::timerEvent(e);
     }
 
     void focusInEvent(QFocusEvent* e) override
     {
+        const CSFQTDeleteGuard guard(this);
         if (Sink())
             Sink()->OnDlgNcActivate(1);
-        Widget::focusInEvent(e);
+        if (!guard.IsDeleted())
+            Widget::focusInEvent(e);
     }
 
     void focusOutEvent(QFocusEvent* e) override
     {
+        const CSFQTDeleteGuard guard(this);
         if (Sink())
             Sink()->OnDlgNcActivate(0);
-        Widget::focusOutEvent(e);
+        if (!guard.IsDeleted())
+            Widget::focusOutEvent(e);
     }
 
     void enterEvent(QEnterEvent* e) override

@@ -2,14 +2,17 @@
 
 #include "skin/SFMsgMap.h"
 #include "skin/SFQTControlHelpers.h"
+#include "skin/SFQTDeleteGuard.h"
 #include "skin/SFQTRadioBox.h"
 #include "skin/SFSkinString.h"
 
 #include <QBitmap>
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
+#include <QResizeEvent>
 
 namespace {
 
@@ -31,7 +34,8 @@ CSFQTView::CSFQTView(ISFViewEvent* pEvent)
       m_nFrameWidth(0),
       m_frameColor(128, 128, 128),
       m_nRadius(0),
-      m_nID(0)
+      m_nID(0),
+      m_reports(this)
 {
     setWindowFlags(Qt::FramelessWindowHint);
     setMouseTracking(true);
@@ -84,8 +88,19 @@ void CSFQTView::MoveWindow(int x, int y, int w, int h)
     if (visible)
         hide();
     setGeometry(x, y, w, h);
-    if (visible)
-        show();
+    if (!visible)
+        return;
+    // The resize the hidden view keeps for its showing is delivered here, so that the sink may
+    // delete the view from OnSize without the toolkit's showing going on with a freed view.
+    if (testAttribute(Qt::WA_PendingResizeEvent)) {
+        const CSFQTDeleteGuard guard(this);
+        setAttribute(Qt::WA_PendingResizeEvent, false);
+        QResizeEvent resized(size(), QSize());
+        QCoreApplication::sendEvent(this, &resized);
+        if (guard.IsDeleted())
+            return;
+    }
+    show();
 }
 
 void CSFQTView::GetViewClientRect(RECT* rc)
@@ -176,29 +191,53 @@ void CSFQTView::paintEvent(QPaintEvent* event)
     QWidget::paintEvent(event);
 }
 
+bool CSFQTView::event(QEvent* event)
+{
+    const CSFQTHeldReports::Hold hold(m_reports);
+    return QWidget::event(event);
+}
+
+// The toolkit goes on with the view after its resize handler, so the size report, and the
+// mask after it, wait until the toolkit is done with the event.
 void CSFQTView::resizeEvent(QResizeEvent* event)
 {
-    if (m_pEvent)
-        m_pEvent->OnSize(0, width(), height());
-    if (m_nRadius != 0 && width() > 0 && height() > 0) {
-        QBitmap mask(size());
-        mask.fill(Qt::color0);
-        QPainter p(&mask);
-        p.setRenderHint(QPainter::Antialiasing);
-        QPainterPath path;
-        const qreal r = static_cast<qreal>(m_nRadius);
-        path.addRoundedRect(QRectF(0, 0, width(), height()), r, r);
-        p.fillPath(path, Qt::color1);
-        p.end();
-        setMask(mask);
-    }
+    const QSize size = event->size();
+    m_reports.Send([this, size] {
+        if (m_pEvent) {
+            const CSFQTDeleteGuard guard(this);
+            m_pEvent->OnSize(0, size.width(), size.height());
+            if (guard.IsDeleted())
+                return;
+        }
+        UpdateRoundMask();
+    });
     QWidget::resizeEvent(event);
+}
+
+void CSFQTView::UpdateRoundMask()
+{
+    if (m_nRadius == 0 || width() <= 0 || height() <= 0)
+        return;
+    QBitmap mask(size());
+    mask.fill(Qt::color0);
+    QPainter p(&mask);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath path;
+    const qreal r = static_cast<qreal>(m_nRadius);
+    path.addRoundedRect(QRectF(0, 0, width(), height()), r, r);
+    p.fillPath(path, Qt::color1);
+    p.end();
+    setMask(mask);
 }
 
 void CSFQTView::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton && m_pEvent)
+    if (event->button() == Qt::LeftButton && m_pEvent) {
+        const CSFQTDeleteGuard guard(this);
         m_pEvent->OnLButtonDown(0, ToPoint(event->position().toPoint()));
+        if (guard.IsDeleted())
+            return;  // the event stays accepted: the toolkit passes it to no parent
+    }
     QWidget::mousePressEvent(event);
 }
 

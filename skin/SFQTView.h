@@ -1,10 +1,14 @@
 // The container view: a frameless child page that paints a background colour or a
 // stretched skin picture, optionally a one-pixel frame and rounded corners, reports size
 // and left-button events to its sink, and dispatches the command messages of the controls
-// placed on it through the sink's message map.
+// placed on it through the sink's message map. The size report waits until the toolkit is done
+// with the resize event. The sink may delete the view, or the window it sits in, from inside
+// OnLButtonDown, and from inside OnSize when the view is moved through its facade (a visible
+// widget resized by someone else's setGeometry is still worked on by the toolkit afterwards).
 #pragma once
 
 #include "skin/SFInterface.h"
+#include "skin/SFQTHeldReports.h"
 
 #include <QColor>
 #include <QList>
@@ -87,6 +91,7 @@ public:
     UINT RoundCornerRadius() const { return m_nRadius; }
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -96,6 +101,8 @@ protected:
 private:
     typedef QList<QPointer<QWidget>> RowList;
     void AddRowWidget(RowList& row, QWidget* control);
+    // The rounded-corner mask for the current size (none while the radius is 0).
+    void UpdateRoundMask();
 
     int m_nTopOffset;
     QColor m_bgColor;
@@ -107,4 +114,5 @@ private:
     RowList m_buttons;
     RowList m_radioBoxes;
     RowList m_progressCtrls;
+    CSFQTHeldReports m_reports;  // the size report and the mask after it
 };

@@ -5,6 +5,7 @@
 #include "skin/SFSkinString.h"
 #include "tests/common/test_rect.h"
 #include "tests/common/widget_test_util.h"
+#include "tests/skin/owner_ending.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,8 @@
 #include <QApplication>
 #include <QColor>
 #include <QImage>
+#include <QKeyEvent>
+#include <QPointer>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -34,6 +37,27 @@ class RecordingSink : public ISFComboBoxEvent
 public:
     void SelectChanged(int id, int sel) override { events.emplace_back(id, sel); }
     std::vector<std::pair<int, int>> events;
+};
+
+// Ends the combo's life from inside the first report; every report after that is a fault.
+class EndingSink : public ISFComboBoxEvent
+{
+public:
+    void SelectChanged(int, int) override
+    {
+        if (ended) {
+            ++heardAfter;
+            return;
+        }
+        testutil::EndControl(how, combo, panel);
+        ended = true;
+    }
+
+    testutil::Ending how = testutil::Ending::Control;
+    QPointer<QWidget> combo;
+    QPointer<QWidget> panel;
+    bool ended = false;
+    int heardAfter = 0;
 };
 
 CSFQTComboBox* Impl(CSFComboBox* combo) { return dynamic_cast<CSFQTComboBox*>(combo); }
@@ -419,4 +443,55 @@ TEST_F(SkinComboPaint, ListThatDoesNotFitBelowPaintsTheOpenAboveCell)
     combo->DeleteString(0);
     w->showPopup();
     EXPECT_EQ(Middle(), Colour(Below));
+}
+
+// An owner may end the combo from inside the report of a choice, made with a key on the closed
+// combo or from the open list, while the toolkit is still at work on it: the combo touches
+// nothing of itself afterwards and reports nothing more (the sanitizer and valgrind see the use
+// after free).
+TEST(ComboBoxOwner, TheOwnerMayEndTheComboFromTheChoice)
+{
+    for (const bool fromList : {false, true}) {
+        for (testutil::Ending how : testutil::kEndings) {
+            SCOPED_TRACE(std::string(fromList ? "list " : "key ") + testutil::EndingName(how));
+            EndingSink sink;
+            QWidget* panel = new QWidget;
+            panel->resize(300, 100);
+            CSFComboBox* combo = SF_CreateComboBox(&sink);
+            combo->Create(0x50010000, Rect(10, 10, 90, 34), panel, 154);
+            Fill(combo, kBays);
+            panel->show();
+            panel->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(panel));
+            CSFQTComboBox* w = Impl(combo);
+            w->setFocus();
+            sink.combo = w;
+            sink.panel = panel;
+            sink.how = how;
+
+            // Pressed, not released: the combo may be gone by then.
+            if (fromList) {
+                w->showPopup();
+                QAbstractItemView* list = w->view();
+                ASSERT_TRUE(list->isVisible());
+                list->setCurrentIndex(w->model()->index(3, 0));
+                // Return as the window system brings it: the list chooses on the shortcut
+                // override, and the press goes to the list only if it is still there.
+                const QPointer<QWidget> target(list);
+                QKeyEvent override(QEvent::ShortcutOverride, Qt::Key_Return, Qt::NoModifier);
+                QApplication::sendEvent(list, &override);
+                if (target) {
+                    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+                    QApplication::sendEvent(target, &press);
+                }
+            } else {
+                QTest::keyPress(w, Qt::Key_Down);
+            }
+            QApplication::processEvents();
+            EXPECT_TRUE(sink.ended);
+            EXPECT_TRUE(sink.combo.isNull());
+            EXPECT_EQ(sink.heardAfter, 0);
+            delete sink.panel.data();
+        }
+    }
 }

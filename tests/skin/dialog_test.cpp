@@ -898,3 +898,68 @@ TEST_F(SkinDialogTest, ATitleButtonPlacedFromTheLeftStaysOnTheWindow)
 }
 
 }  // namespace
+
+// An owner may end the dialog from inside its reports, the commonest owner code being an OK
+// or Close handler or a timer that destroys the dialog, also while it runs modally: the dialog
+// touches nothing of itself afterwards, reports nothing more, and a modal run returns its
+// result (2 when the dialog went without one).
+TEST(DialogOwner, TheOwnerMayEndTheDialogFromItsReports)
+{
+    const auto command = [](QWidget* w, LPARAM id) {
+        CSFCustomEvent e(WM_COMMAND, 0, 0, id);
+        QApplication::sendEvent(w, &e);
+    };
+    const struct
+    {
+        const char* on;
+        LPARAM id;  // the command sent, or 0 for the dialog's timer
+        bool modal;
+        bool okFirst;
+        int result;  // of the modal run
+    } cases[] = {
+        {"timer", 0, false, false, 0}, {"timer", 0, true, false, 2},   {"timer", 0, true, true, 1},
+        {"map7", 7, false, false, 0},  {"map7", 7, true, true, 1},     {"ok", 1, false, false, 0},
+        {"ok", 1, true, false, 1},     {"cancel", 2, false, false, 0}, {"cancel", 2, true, false, 2},
+    };
+    for (const auto& c : cases) {
+        for (testutil::Ending how : testutil::kEndings) {
+            SCOPED_TRACE(std::string(c.on) + " " + std::to_string(c.id) + (c.modal ? " modal " : " ") +
+                         (c.okFirst ? "after OK " : "") + testutil::EndingName(how));
+            TestSkin skin;
+            EndingSink sink;
+            QWidget* panel = new QWidget;
+            CSFDialog* dlg = SF_CreateDialog(&sink, panel, 0);
+            ASSERT_NE(dlg, nullptr);
+            QPointer<QWidget> w = static_cast<QWidget*>(dlg->GetUIWnd());
+            dlg->SetSkin(&skin.style);
+            dlg->MoveWindow(50, 50, 358, 250);
+            sink.on = c.on;
+            sink.how = how;
+            sink.okFirst = c.okFirst;
+            sink.window = dlg;
+            sink.destroy = SF_DestroyDialog;
+            sink.panel = panel;
+
+            const auto act = [&] {
+                if (c.id)
+                    command(w, c.id);
+                else
+                    dlg->SetDlgTimer(3, 0);
+            };
+            if (c.modal) {
+                QTimer::singleShot(0, panel, act);
+                EXPECT_EQ(dlg->DoModalDlg(), c.result);
+            } else {
+                w->show();
+                act();
+                PumpUntil([&] { return sink.ended; }, 5000);
+            }
+            QApplication::processEvents();
+            EXPECT_TRUE(sink.ended);
+            EXPECT_TRUE(sink.destroyed);
+            EXPECT_TRUE(w.isNull());
+            EXPECT_EQ(sink.heardAfter, 0);
+            delete sink.panel.data();
+        }
+    }
+}

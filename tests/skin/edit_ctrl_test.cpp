@@ -5,6 +5,7 @@
 #include "skin/SFSkinString.h"
 #include "tests/common/test_rect.h"
 #include "tests/common/widget_test_util.h"
+#include "tests/skin/owner_ending.h"
 
 #include <gtest/gtest.h>
 
@@ -28,6 +29,7 @@
 
 namespace {
 
+using testutil::Ending;
 using testutil::Rect;
 
 struct EditEvent
@@ -74,6 +76,35 @@ public:
 
     CSFEditCtrl* edit = nullptr;
     int depth = 0;
+};
+
+// Ends the field's life from inside the report named on; every report after that is a fault.
+class EndingSink : public ISFEditCtrlEvent
+{
+public:
+    void EDIT_OnTextChange(UINT, wchar_t*) override { Heard('T'); }
+    void EDIT_OnEnterPressed(UINT, wchar_t*) override { Heard('E'); }
+    void EDIT_OnEditingFinished(UINT, wchar_t*) override { Heard('F'); }
+
+    char on = 0;  // the report to end the field in; 0 while the field is set up
+    Ending how = Ending::Control;
+    QPointer<QWidget> field;
+    QPointer<QWidget> panel;
+    bool ended = false;
+    int heardAfter = 0;
+
+private:
+    void Heard(char kind)
+    {
+        if (ended) {
+            ++heardAfter;
+            return;
+        }
+        if (kind != on)
+            return;
+        testutil::EndControl(how, field, panel);
+        ended = true;
+    }
 };
 
 QLineEdit* Widget(CSFEditCtrl* edit) { return dynamic_cast<QLineEdit*>(edit); }
@@ -559,5 +590,50 @@ TEST(SkinEditState, UnskinnedFieldFillsItsBackgroundLikeAPlainLineEdit)
                       want.pixelColor(p).name(QColor::HexArgb).toStdString());
         }
         qApp->setStyleSheet(QString());
+    }
+}
+
+// An owner may end the field from inside each of its reports, while the toolkit is still at
+// work on the key that caused it: the field touches nothing of itself afterwards and reports
+// nothing more (the sanitizer and valgrind see the use after free).
+TEST(EditCtrlOwner, TheOwnerMayEndTheFieldFromEachReport)
+{
+    const struct
+    {
+        char on;
+        Qt::Key key;  // pressed (not released: the field may be gone by then)
+    } cases[] = {
+        {'T', Qt::Key_5},                           // typing
+        {'E', Qt::Key_Return},                      // Return confirms
+        {'F', Qt::Key_Return}, {'E', Qt::Key_Tab},  // leaving the field confirms
+        {'F', Qt::Key_Tab},
+    };
+    for (const auto& c : cases) {
+        for (Ending how : testutil::kEndings) {
+            SCOPED_TRACE(std::string(1, c.on) + " key " + std::to_string(c.key) + " " +
+                         testutil::EndingName(how));
+            EndingSink sink;
+            QWidget* panel = new QWidget;
+            panel->resize(300, 100);
+            CSFEditCtrl* edit = SF_CreateEditCtrl(&sink);
+            edit->Create(WS_VISIBLE, Rect(10, 10, 110, 40), panel, 148, false);
+            (new QLineEdit(panel))->setGeometry(150, 10, 100, 30);
+            edit->SetWindowTextW(L"16");
+            panel->show();
+            panel->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(panel));
+            Widget(edit)->setFocus(Qt::MouseFocusReason);
+            sink.field = Widget(edit);
+            sink.panel = panel;
+            sink.on = c.on;
+            sink.how = how;
+
+            QTest::keyPress(Widget(edit), c.key);
+            QApplication::processEvents();
+            EXPECT_TRUE(sink.ended);
+            EXPECT_TRUE(sink.field.isNull());
+            EXPECT_EQ(sink.heardAfter, 0);
+            delete sink.panel.data();
+        }
     }
 }

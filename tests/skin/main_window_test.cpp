@@ -332,3 +332,47 @@ TEST_F(SkinMainWindowTest, TitleButtonsHoverOnlyWithTheLeftButtonAndKeepTheirSta
 }
 
 }  // namespace
+
+// An owner may end the main window from inside its reports (an OK or Close handler, a timer):
+// the window touches nothing of itself afterwards and reports nothing more.
+TEST(MainWindowOwner, TheOwnerMayEndTheWindowFromItsReports)
+{
+    const struct
+    {
+        const char* on;
+        LPARAM id;  // the command sent, or 0 for the window's timer
+    } cases[] = {{"timer", 0}, {"map7", 7}, {"ok", 1}, {"cancel", 2}};
+    for (const auto& c : cases) {
+        for (testutil::Ending how : testutil::kEndings) {
+            SCOPED_TRACE(std::string(c.on) + " " + testutil::EndingName(how));
+            TestSkin skin;
+            EndingSink sink;
+            QWidget* panel = new QWidget;
+            CSFDialog* frame = SF_CreateMainWindow(&sink, panel);
+            ASSERT_NE(frame, nullptr);
+            QPointer<QWidget> w = static_cast<QWidget*>(frame->GetUIWnd());
+            frame->SetSkin(&skin.style);
+            frame->MoveWindow(10, 10, 400, 300);
+            panel->show();
+            sink.on = c.on;
+            sink.how = how;
+            sink.window = frame;
+            sink.destroy = SF_DestroyMainWindow;
+            sink.panel = panel;
+
+            if (c.id) {
+                CSFCustomEvent e(WM_COMMAND, 0, 0, c.id);
+                QApplication::sendEvent(w, &e);
+            } else {
+                frame->SetDlgTimer(3, 0);
+            }
+            PumpUntil([&] { return sink.ended; }, 5000);
+            Drain();
+            EXPECT_TRUE(sink.ended);
+            EXPECT_TRUE(sink.destroyed);
+            EXPECT_TRUE(w.isNull());
+            EXPECT_EQ(sink.heardAfter, 0);
+            delete sink.panel.data();
+        }
+    }
+}

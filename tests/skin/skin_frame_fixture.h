@@ -6,6 +6,7 @@
 #include "skin/SFInterface.h"
 #include "skin/SFMsgMap.h"
 #include "skin/SFSkinString.h"
+#include "tests/skin/owner_ending.h"
 
 #include <QApplication>
 #include <QColor>
@@ -16,6 +17,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -98,6 +100,54 @@ public:
 
 SF_BEGIN_MSGMAP(RecordingSink)
     SF_ON_COMMAND(1, OnCommandOne)
+    SF_ON_COMMAND(7, OnCommandSeven)
+SF_END_MSGMAP()
+
+// Ends the window's life from inside the report named on, as an owner's OK or Close handler
+// does: "ok", "cancel", "timer" or "map7" (the map's handler of command 7). okFirst makes the
+// owner end a modal run with OK just before. Every report after the end is a fault.
+class EndingSink : public ISFDialogEvent
+{
+public:
+    SF_DECLARE_MSGMAP()
+
+    BOOL Dlg_OnInitDialog(bool) override { return TRUE; }
+    void Dlg_OnOK() override { Heard("ok"); }
+    void Dlg_OnCancel() override { Heard("cancel"); }
+    void OnDlgTimer(UINT) override { Heard("timer"); }
+    void OnCommandSeven() { Heard("map7"); }
+    void Dlg_Destroy() override { destroyed = true; }
+
+    std::string on;
+    testutil::Ending how = testutil::Ending::Control;
+    bool okFirst = false;
+    CSFDialog* window = nullptr;
+    void (*destroy)(CSFDialog*) = nullptr;  // the destroy entry of the window's kind
+    QPointer<QWidget> panel;                // the window's parent
+    bool ended = false;
+    bool destroyed = false;
+    int heardAfter = 0;
+
+private:
+    void Heard(const std::string& kind)
+    {
+        if (ended) {
+            ++heardAfter;
+            return;
+        }
+        if (kind != on)
+            return;
+        if (okFirst)
+            window->MFCOK();
+        if (how == testutil::Ending::Control)
+            destroy(window);
+        else
+            testutil::EndControl(how, nullptr, panel);
+        ended = true;
+    }
+};
+
+SF_BEGIN_MSGMAP(EndingSink)
     SF_ON_COMMAND(7, OnCommandSeven)
 SF_END_MSGMAP()
 

@@ -9,15 +9,18 @@
 #include "skin/SFSkinString.h"
 #include "tests/common/test_rect.h"
 #include "tests/common/widget_test_util.h"
+#include "tests/skin/owner_ending.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QImage>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -84,10 +87,12 @@ protected:
         ASSERT_NE(view, nullptr);
         qview = dynamic_cast<CSFQTView*>(view);
         ASSERT_NE(qview, nullptr);
+        orphan = qview;
     }
     void TearDown() override
     {
         window.reset();  // windows go before their sinks
+        delete orphan.data();
     }
 
     QWidget* ViewWidget() const { return static_cast<QWidget*>(view->GetUIWnd()); }
@@ -96,6 +101,7 @@ protected:
     std::unique_ptr<QWidget> window;
     CSFView* view = nullptr;  // owned by window once created
     CSFQTView* qview = nullptr;
+    QPointer<QWidget> orphan;  // the view, until its window or a test deletes it
 };
 
 TEST_F(SkinView, CreateReadsInclusiveRectAndCallsOnCreate)
@@ -482,3 +488,126 @@ TEST_F(SkinMenu, CreateGivesAParentAndKeepsItAPopup)
 }
 
 }  // namespace
+
+// Ends the life of a view or a menu from inside the report named on; every report after that
+// is a fault.
+class EndingViewSink : public ISFViewEvent
+{
+public:
+    void OnSize(UINT, int, int) override { Heard("size"); }
+    void OnLButtonDown(UINT, POINT) override { Heard("down"); }
+    void OnDestroy() override { destroyed = true; }
+
+    std::string on;  // empty while the view is set up
+    testutil::Ending how = testutil::Ending::Control;
+    QPointer<QWidget> control;
+    QPointer<QWidget> panel;
+    bool ended = false;
+    bool destroyed = false;
+    int heardAfter = 0;
+
+private:
+    void Heard(const std::string& kind)
+    {
+        if (ended) {
+            ++heardAfter;
+            return;
+        }
+        if (kind != on)
+            return;
+        testutil::EndControl(how, control, panel);
+        ended = true;
+    }
+};
+
+// An owner may end the view, or the panel it sits in, from inside its size and press reports:
+// the view touches nothing of itself afterwards and reports nothing more.
+TEST(ViewOwner, TheOwnerMayEndTheViewFromItsReports)
+{
+    const struct
+    {
+        const char* on;
+        std::function<void(CSFView*)> act;
+    } cases[] = {
+        {"down",
+         [](CSFView* v) { SendMouse(dynamic_cast<QWidget*>(v), QEvent::MouseButtonPress, QPoint(5, 6)); }},
+        {"size", [](CSFView* v) { v->MoveWindow(0, 0, 150, 80); }},
+    };
+    for (const auto& c : cases) {
+        for (testutil::Ending how : testutil::kEndings) {
+            SCOPED_TRACE(std::string(c.on) + " " + testutil::EndingName(how));
+            EndingViewSink sink;
+            QWidget* panel = new QWidget;
+            panel->resize(400, 300);
+            CSFView* view = SF_CreateView(&sink);
+            view->Create(nullptr, L"Page", WS_VISIBLE, Rect(0, 0, 99, 99), panel, 144);
+            view->SetRoundCornerRadius(4);
+            panel->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(panel));
+            sink.control = dynamic_cast<QWidget*>(view);
+            sink.panel = panel;
+            sink.how = how;
+            sink.on = c.on;
+
+            c.act(view);
+            QApplication::processEvents();
+            EXPECT_TRUE(sink.ended);
+            EXPECT_TRUE(sink.control.isNull());
+            EXPECT_TRUE(sink.destroyed);
+            EXPECT_EQ(sink.heardAfter, 0);
+            delete sink.panel.data();
+        }
+    }
+}
+
+class EndingMenuSink : public ISFMenuEvent
+{
+public:
+    void Menu_OnAction(int id) override
+    {
+        ids.push_back(id);
+        if (ids.size() > 1)
+            return;
+        if (how == testutil::Ending::Control)
+            SF_DestroyMenu(menu);
+        else
+            testutil::EndControl(how, nullptr, panel);
+    }
+
+    testutil::Ending how = testutil::Ending::Control;
+    CSFMenu* menu = nullptr;
+    QPointer<QWidget> panel;
+    std::vector<int> ids;
+};
+
+// An owner may destroy the menu, or the dialog that is its parent, from inside the choice
+// while the toolkit is still at work on the release: the menu touches nothing of itself
+// afterwards and the choice is reported once.
+TEST(MenuOwner, TheOwnerMayEndTheMenuFromTheChoice)
+{
+    for (testutil::Ending how : testutil::kEndings) {
+        SCOPED_TRACE(testutil::EndingName(how));
+        EndingMenuSink sink;
+        QWidget* panel = new QWidget;
+        panel->resize(200, 100);
+        panel->show();
+        CSFMenu* menu = SF_CreateMenu(&sink);
+        menu->Create(0, Rect(0, 0, 0, 0), panel, 5);
+        menu->AddAction(L"Help", 151);
+        QAction* about = static_cast<QAction*>(menu->AddAction(L"About", 152));
+        QPointer<CSFQTMenu> qmenu = dynamic_cast<CSFQTMenu*>(menu);
+        sink.menu = menu;
+        sink.panel = panel;
+        sink.how = how;
+        menu->Popup(100, 80);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(qmenu));
+
+        const QPoint at = qmenu->actionGeometry(about).center();
+        QTest::mousePress(qmenu, Qt::LeftButton, {}, at);
+        QTest::mouseRelease(qmenu, Qt::LeftButton, {}, at);
+        QApplication::processEvents();
+        EXPECT_EQ(sink.ids, std::vector<int>{152});
+        EXPECT_TRUE(qmenu.isNull());
+        delete sink.panel.data();
+    }
+}
