@@ -4,11 +4,16 @@
 #include "launcher/sf_resource.h"
 #include "tests/launcher/launcher_test_support.h"
 
+#include <sys/inotify.h>
 #include <sys/resource.h>
+
+#include <poll.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <cstring>
 #include <map>
+#include <thread>
 
 using namespace lt;
 
@@ -364,6 +369,12 @@ TEST_F(launcherUnpack, LinksLeadingOutThroughOtherLinksAndSpecialFilesAreRefused
         {"a file of the same name over an unpacked link",
          {{"Skin/a.png", "picture", ""}, {"alias.png", "", "Skin/a.png"}, {"alias.png", "over the link", ""}},
          nullptr},
+        {"a link under the name of a file already unpacked",
+         {{"a.txt", "fine", ""}, {"b.txt", "other", ""}, {"a.txt", "", "b.txt"}},
+         nullptr},
+        {"a link under the name of a folder already unpacked",
+         {{"Skin/a.png", "picture", ""}, {"Skin", "", "."}},
+         nullptr},
         {"a named pipe", {{"ok.txt", "fine", ""}, {"fifo", "", "", AE_IFIFO}}, "fifo"},
         {"a character device", {{"null", "", "", AE_IFCHR}}, "null"},
         {"a block device", {{"disk", "", "", AE_IFBLK}}, "disk"},
@@ -509,6 +520,53 @@ TEST(launcherRemoveTree, WhatCannotBeRemovedIsReportedWithItsPathAndReason)
     EXPECT_EQ(run.code, 0) << "a failed removal was reported as done";
     EXPECT_EQ(ReadFile(report), folder + "/Skin/locked/kept.png: " + std::strerror(EACCES));
     EXPECT_TRUE(Exists(folder + "/Skin/locked/kept.png"));
+}
+
+// A folder moved away while it is being emptied, a link left in its place: the way back up
+// from it leads elsewhere, so the removal stops there rather than going on in a folder it
+// never entered. Only a race shows it: the folder is moved as soon as it is opened, while
+// its many files are still being removed (the test is skipped in the rare run where the
+// removal was quicker).
+TEST(launcherRemoveTree, AFolderSwappedForALinkWhileInsideIsDetectedOnTheWayBack)
+{
+    TempDir tmp;
+    const std::string folder = tmp / "Tessaly";
+    const std::string inner = folder + "/a/b";
+    const std::string moved = tmp / "outside/b";
+    WriteFile(tmp / "outside/keep.txt", "outside file");
+    fs::create_directories(inner);
+    for (int i = 0; i < 10000; ++i) {
+        const int fd =
+            ::open((inner + "/f" + std::to_string(i)).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+        ASSERT_GE(fd, 0);
+        ::close(fd);
+    }
+    const int notify = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(notify, 0);
+    ASSERT_GE(inotify_add_watch(notify, inner.c_str(), IN_OPEN | IN_ONLYDIR), 0);
+
+    int result = -1;
+    std::string failure;
+    std::thread remover([&] { result = launcher::RemoveDirectoryTree(folder, &failure); });
+    // Woken when the removal opens the folder.
+    struct pollfd wait = {notify, POLLIN, 0};
+    const bool opened = ::poll(&wait, 1, 60000) == 1;
+    bool stillInside = false;
+    if (opened && ::rename(inner.c_str(), moved.c_str()) == 0) {
+        std::error_code ec;
+        stillInside = !fs::is_empty(moved, ec) && !ec;
+        fs::create_directory_symlink(moved, inner);
+    }
+    remover.join();
+    ::close(notify);
+    if (!stillInside)
+        GTEST_SKIP() << "the folder was emptied before it could be moved";
+
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(failure, folder + "/a: " + std::strerror(ESTALE));
+    EXPECT_TRUE(fs::is_directory(moved)) << "the moved folder was removed where it now lies";
+    EXPECT_EQ(ReadFile(tmp / "outside/keep.txt"), "outside file");
+    EXPECT_TRUE(fs::is_symlink(inner));
 }
 
 TEST(launcherRemoveTree, AFolderThatIsALinkLosesOnlyTheLink)

@@ -293,6 +293,23 @@ TEST_F(SkinPictureTest, BothOfTwoPicturesRewrittenBetweenTwoUsesAreReadAgain)
     EXPECT_EQ(Colour(LoadSkinPicture(Path("two.png"))), QColor(Qt::blue));
 }
 
+// The notices of one read lie end to end, each as long as its name (padded): names of other
+// lengths, read together, must each reach their own picture. The names are digits, so that a
+// notice read from the middle of one cannot pass for a lost-notices report.
+TEST_F(SkinPictureTest, NoticesForNamesOfDifferentLengthsEachReachTheirPicture)
+{
+    const QByteArray names[] = {QByteArray(200, '3'), "1", "2345678901234567",
+                                QByteArray(40, '7'),  "8", "901234567890"};
+    for (const QByteArray& name : names) {
+        ASSERT_TRUE(WritePicture(Path(name.constData()), Qt::red));
+        EXPECT_EQ(Colour(LoadSkinPicture(Path(name.constData()))), QColor(Qt::red)) << name.constData();
+    }
+    for (const QByteArray& name : names)
+        ASSERT_TRUE(WritePicture(Path(name.constData()), Qt::green));
+    for (const QByteArray& name : names)
+        EXPECT_EQ(Colour(LoadSkinPicture(Path(name.constData()))), QColor(Qt::green)) << name.constData();
+}
+
 // More changes at once than the kernel queues: those after the overflow are lost, so the
 // rewritten picture can only be right if nothing kept is trusted any more.
 TEST_F(SkinPictureTest, AFullNoticeQueueStillLeadsToTheRewrittenPicture)

@@ -207,6 +207,64 @@ TEST(ImagePanelLayout, HostileSkinNumbersDoNotWrap)
     }
 }
 
+// The far end of a row of the widest thumbnails and gaps lies billions of pixels out: its left
+// edge is held at the bound on either side, never wrapped round into the picture area.
+TEST(ImagePanelLayout, TheFarEndOfTheWidestRowIsHeldWithinItsBound)
+{
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kWidest = 16777215;
+    constexpr int kBound = 1 << 30;
+    const struct
+    {
+        int margin;
+        int index;
+        int count;
+        int scroll;
+        int left;
+    } cases[] = {
+        {3, 10, kMax, 0, 3 + 10 * 2 * kWidest},  // within the bound: where it lies
+        {3, 128, kMax, 0, kBound},               // 128 steps: 2^32 - 253, a wrap to -253
+        {3, kMax - 1, kMax, kMax, kBound},
+        {3, 0, kMax, kMax, -kBound},
+        {-kWidest, 0, kMax, kMax, -kBound},  // below the least int: a wrap to the right
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.margin << " " << c.index << " " << c.scroll);
+        CSFImagePanelLayout layout = MakeLayout();
+        layout.SetThumbSize(kWidest, 60);
+        layout.SetSpacing(c.margin, 3, kWidest);
+        const QRect thumb = layout.ThumbRect(c.index, c.count, c.scroll);
+        EXPECT_EQ(thumb.left(), c.left);
+        EXPECT_EQ(thumb.width(), kWidest);
+        EXPECT_EQ(layout.IsThumbShown(thumb), c.left < 599);
+    }
+}
+
+// Thumbnails that do not advance along the row (a gap that takes back the width, or more):
+// the hit test walks the row and answers none where no thumbnail lies, without dividing by
+// the step.
+TEST(ImagePanelLayout, HitTestWithAStepOfZeroOrBelow)
+{
+    const struct
+    {
+        int width, gap;
+        QPoint pt;
+        int hit;
+    } cases[] = {
+        {0, 0, {400, 33}, -1},                                // empty thumbnails from x 300
+        {80, -80, {400, 33}, -1},                             // all ten on 260..339
+        {80, -80, {300, 33}, 0},  {80, -100, {440, 33}, -1},  // running left from 350..429
+        {80, -100, {200, 33}, 8},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.width << " " << c.gap << " at " << c.pt.x());
+        CSFImagePanelLayout layout = MakeLayout();
+        layout.SetThumbSize(c.width, 60);
+        layout.SetSpacing(3, 3, c.gap);
+        EXPECT_EQ(layout.HitTest(c.pt, 10, 0), c.hit);
+    }
+}
+
 // ---- The control --------------------------------------------------------------------------
 
 class Sink : public ISFImagePanelEvent
@@ -410,7 +468,10 @@ TEST_F(ImagePanelTest, SamePathAndNameIsRefused)
     EXPECT_EQ(strip->AddItem(paths[1].c_str(), L"a", L"t", L"s", L"e"), TRUE);
     EXPECT_EQ(strip->AddItem(nullptr, nullptr, nullptr, nullptr, nullptr), TRUE);
     EXPECT_EQ(strip->AddItem(L"", L"", L"", L"", L""), FALSE);
-    EXPECT_EQ(strip->GetCount(), 4);
+    // Path and name are told apart, however they run together.
+    EXPECT_EQ(strip->AddItem(L"/no/such/ab", L"c", L"", L"", L""), TRUE);
+    EXPECT_EQ(strip->AddItem(L"/no/such/a", L"bc", L"", L"", L""), TRUE);
+    EXPECT_EQ(strip->GetCount(), 6);
 }
 
 // After a removal the hovered and selected numbers stay and name the following item; a number
@@ -498,6 +559,44 @@ TEST_F(ImagePanelTest, HotPathIsTheSelectedItemsPathUnchanged)
     DoubleClick(Centre(0));
     EXPECT_EQ(Hot(), odd);
     EXPECT_EQ(sink.played, std::vector<std::wstring>{odd});
+}
+
+// A hovered thumbnail scrolled away keeps its number: its grown frame is drawn while only the
+// frame reaches into the view, and its texts show while it lies in the shown part of the row
+// (also out to the left), not once it has left the picture area on the right.
+TEST_F(ImagePanelTest, AHoveredThumbnailScrolledAway)
+{
+    ASSERT_NE(strip, nullptr);
+    Add(10);
+    const QRect values(674, 5, 120, 80);
+    Move(QPoint(50, 150));  // below the row
+    ASSERT_EQ(strip->HoverIndex(), -1);
+    const QImage none = Shot().copy(values);
+    const struct
+    {
+        int hover;
+        int scroll;
+        bool texts;
+    } cases[] = {
+        {0, 83, true},  // spans -80..-1, its frame 0..2
+        {8, 69, true},  // starts at 598, the last column of the picture area
+        {8, 68, false},
+        {9, 0, false},  // starts at 750, under the information panel
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.hover << " at scroll " << c.scroll);
+        strip->ScrollBar()->setValue(c.hover == 0 ? 0 : 233);  // hovered where it is in view
+        Move(Centre(c.hover));
+        ASSERT_EQ(strip->HoverIndex(), c.hover);
+        strip->ScrollBar()->setValue(c.scroll);
+        const QImage shot = Shot();
+        EXPECT_EQ(shot.copy(values) != none, c.texts);
+        if (c.hover == 0) {
+            EXPECT_EQ(shot.pixelColor(2, 33), colours[0]);
+            EXPECT_EQ(shot.pixelColor(0, 0), colours[0]);
+            EXPECT_EQ(shot.pixelColor(3, 33), colours[1]);
+        }
+    }
 }
 
 // A long row scrolled far: the thumbnails in view are drawn and hit where they lie, and the
