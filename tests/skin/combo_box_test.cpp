@@ -5,7 +5,7 @@
 #include "skin/SFSkinString.h"
 #include "tests/common/test_rect.h"
 #include "tests/common/widget_test_util.h"
-#include "tests/skin/owner_ending.h"
+#include "tests/skin/owner_reaction.h"
 
 #include <gtest/gtest.h>
 
@@ -53,7 +53,7 @@ public:
         ended = true;
     }
 
-    testutil::Ending how = testutil::Ending::Control;
+    testutil::OwnerReaction how = testutil::OwnerReaction::DeleteControl;
     QPointer<QWidget> combo;
     QPointer<QWidget> panel;
     bool ended = false;
@@ -452,8 +452,8 @@ TEST_F(SkinComboPaint, ListThatDoesNotFitBelowPaintsTheOpenAboveCell)
 TEST(ComboBoxOwner, TheOwnerMayEndTheComboFromTheChoice)
 {
     for (const bool fromList : {false, true}) {
-        for (testutil::Ending how : testutil::kEndings) {
-            SCOPED_TRACE(std::string(fromList ? "list " : "key ") + testutil::EndingName(how));
+        for (testutil::OwnerReaction how : testutil::kOwnerReactions) {
+            SCOPED_TRACE(std::string(fromList ? "list " : "key ") + testutil::ReactionName(how));
             EndingSink sink;
             QWidget* panel = new QWidget;
             panel->resize(300, 100);

@@ -922,9 +922,9 @@ TEST(DialogOwner, TheOwnerMayEndTheDialogFromItsReports)
         {"ok", 1, true, false, 1},     {"cancel", 2, false, false, 0}, {"cancel", 2, true, false, 2},
     };
     for (const auto& c : cases) {
-        for (testutil::Ending how : testutil::kEndings) {
+        for (testutil::OwnerReaction how : testutil::kOwnerReactions) {
             SCOPED_TRACE(std::string(c.on) + " " + std::to_string(c.id) + (c.modal ? " modal " : " ") +
-                         (c.okFirst ? "after OK " : "") + testutil::EndingName(how));
+                         (c.okFirst ? "after OK " : "") + testutil::ReactionName(how));
             TestSkin skin;
             EndingSink sink;
             QWidget* panel = new QWidget;

@@ -5,7 +5,7 @@
 #include "skin/SFSkinString.h"
 #include "tests/common/test_rect.h"
 #include "tests/common/widget_test_util.h"
-#include "tests/skin/owner_ending.h"
+#include "tests/skin/owner_reaction.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +29,7 @@
 
 namespace {
 
-using testutil::Ending;
+using testutil::OwnerReaction;
 using testutil::Rect;
 
 struct EditEvent
@@ -87,7 +87,7 @@ public:
     void EDIT_OnEditingFinished(UINT, wchar_t*) override { Heard('F'); }
 
     char on = 0;  // the report to end the field in; 0 while the field is set up
-    Ending how = Ending::Control;
+    OwnerReaction how = OwnerReaction::DeleteControl;
     QPointer<QWidget> field;
     QPointer<QWidget> panel;
     bool ended = false;
@@ -609,9 +609,9 @@ TEST(EditCtrlOwner, TheOwnerMayEndTheFieldFromEachReport)
         {'F', Qt::Key_Tab},
     };
     for (const auto& c : cases) {
-        for (Ending how : testutil::kEndings) {
+        for (OwnerReaction how : testutil::kOwnerReactions) {
             SCOPED_TRACE(std::string(1, c.on) + " key " + std::to_string(c.key) + " " +
-                         testutil::EndingName(how));
+                         testutil::ReactionName(how));
             EndingSink sink;
             QWidget* panel = new QWidget;
             panel->resize(300, 100);

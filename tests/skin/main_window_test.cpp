@@ -343,8 +343,8 @@ TEST(MainWindowOwner, TheOwnerMayEndTheWindowFromItsReports)
         LPARAM id;  // the command sent, or 0 for the window's timer
     } cases[] = {{"timer", 0}, {"map7", 7}, {"ok", 1}, {"cancel", 2}};
     for (const auto& c : cases) {
-        for (testutil::Ending how : testutil::kEndings) {
-            SCOPED_TRACE(std::string(c.on) + " " + testutil::EndingName(how));
+        for (testutil::OwnerReaction how : testutil::kOwnerReactions) {
+            SCOPED_TRACE(std::string(c.on) + " " + testutil::ReactionName(how));
             TestSkin skin;
             EndingSink sink;
             QWidget* panel = new QWidget;

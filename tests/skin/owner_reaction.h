@@ -44,6 +44,35 @@ inline const char* ReactionName(OwnerReaction reaction)
     return "?";
 }
 
+// Carries reaction out from inside a notification of control, which sits in panel. In the modal
+// run the panel closes itself (and is deleted on close) from inside the run, as a user's click on
+// its close box would; the run ends once it is gone.
+inline void EndControl(OwnerReaction reaction, QPointer<QWidget> control, QPointer<QWidget> panel)
+{
+    switch (reaction) {
+    case OwnerReaction::DeleteControl:
+        delete control.data();
+        break;
+    case OwnerReaction::DeletePanel:
+        delete panel.data();
+        break;
+    case OwnerReaction::ClosePanelInModalRun: {
+        if (!panel)
+            return;
+        QEventLoop loop;
+        QObject::connect(panel.data(), &QObject::destroyed, &loop, &QEventLoop::quit);
+        QTimer::singleShot(5000, &loop, &QEventLoop::quit);  // never hang a test
+        panel->setAttribute(Qt::WA_DeleteOnClose);
+        QTimer::singleShot(0, &loop, [panel] {
+            if (panel)
+                panel->close();
+        });
+        loop.exec();
+        break;
+    }
+    }
+}
+
 // Carries the armed reaction out once, at the notification named trigger.
 class OwnerReactor
 {
@@ -63,38 +92,10 @@ public:
         if (!m_armed || what != m_trigger)
             return;
         m_armed = false;
-        switch (m_reaction) {
-        case OwnerReaction::DeleteControl:
-            delete m_control.data();
-            break;
-        case OwnerReaction::DeletePanel:
-            delete m_panel.data();
-            break;
-        case OwnerReaction::ClosePanelInModalRun:
-            RunModalWhileThePanelCloses();
-            break;
-        }
+        EndControl(m_reaction, m_control, m_panel);
     }
 
 private:
-    // The panel closes itself (and is deleted on close) from inside the run, as a user's
-    // click on its close box would; the run ends once it is gone.
-    void RunModalWhileThePanelCloses()
-    {
-        if (!m_panel)
-            return;
-        QEventLoop loop;
-        QObject::connect(m_panel.data(), &QObject::destroyed, &loop, &QEventLoop::quit);
-        QTimer::singleShot(5000, &loop, &QEventLoop::quit);  // never hang a test
-        m_panel->setAttribute(Qt::WA_DeleteOnClose);
-        QPointer<QWidget> panel = m_panel;
-        QTimer::singleShot(0, &loop, [panel] {
-            if (panel)
-                panel->close();
-        });
-        loop.exec();
-    }
-
     OwnerReaction m_reaction = OwnerReaction::DeleteControl;
     QPointer<QWidget> m_control;
     QPointer<QWidget> m_panel;

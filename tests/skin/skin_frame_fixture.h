@@ -6,7 +6,7 @@
 #include "skin/SFInterface.h"
 #include "skin/SFMsgMap.h"
 #include "skin/SFSkinString.h"
-#include "tests/skin/owner_ending.h"
+#include "tests/skin/owner_reaction.h"
 
 #include <QApplication>
 #include <QColor>
@@ -119,7 +119,7 @@ public:
     void Dlg_Destroy() override { destroyed = true; }
 
     std::string on;
-    testutil::Ending how = testutil::Ending::Control;
+    testutil::OwnerReaction how = testutil::OwnerReaction::DeleteControl;
     bool okFirst = false;
     CSFDialog* window = nullptr;
     void (*destroy)(CSFDialog*) = nullptr;  // the destroy entry of the window's kind
@@ -139,7 +139,7 @@ private:
             return;
         if (okFirst)
             window->MFCOK();
-        if (how == testutil::Ending::Control)
+        if (how == testutil::OwnerReaction::DeleteControl)
             destroy(window);
         else
             testutil::EndControl(how, nullptr, panel);

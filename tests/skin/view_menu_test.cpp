@@ -9,7 +9,7 @@
 #include "skin/SFSkinString.h"
 #include "tests/common/test_rect.h"
 #include "tests/common/widget_test_util.h"
-#include "tests/skin/owner_ending.h"
+#include "tests/skin/owner_reaction.h"
 
 #include <gtest/gtest.h>
 
@@ -499,7 +499,7 @@ public:
     void OnDestroy() override { destroyed = true; }
 
     std::string on;  // empty while the view is set up
-    testutil::Ending how = testutil::Ending::Control;
+    testutil::OwnerReaction how = testutil::OwnerReaction::DeleteControl;
     QPointer<QWidget> control;
     QPointer<QWidget> panel;
     bool ended = false;
@@ -534,8 +534,8 @@ TEST(ViewOwner, TheOwnerMayEndTheViewFromItsReports)
         {"size", [](CSFView* v) { v->MoveWindow(0, 0, 150, 80); }},
     };
     for (const auto& c : cases) {
-        for (testutil::Ending how : testutil::kEndings) {
-            SCOPED_TRACE(std::string(c.on) + " " + testutil::EndingName(how));
+        for (testutil::OwnerReaction how : testutil::kOwnerReactions) {
+            SCOPED_TRACE(std::string(c.on) + " " + testutil::ReactionName(how));
             EndingViewSink sink;
             QWidget* panel = new QWidget;
             panel->resize(400, 300);
@@ -568,13 +568,13 @@ public:
         ids.push_back(id);
         if (ids.size() > 1)
             return;
-        if (how == testutil::Ending::Control)
+        if (how == testutil::OwnerReaction::DeleteControl)
             SF_DestroyMenu(menu);
         else
             testutil::EndControl(how, nullptr, panel);
     }
 
-    testutil::Ending how = testutil::Ending::Control;
+    testutil::OwnerReaction how = testutil::OwnerReaction::DeleteControl;
     CSFMenu* menu = nullptr;
     QPointer<QWidget> panel;
     std::vector<int> ids;
@@ -585,8 +585,8 @@ public:
 // afterwards and the choice is reported once.
 TEST(MenuOwner, TheOwnerMayEndTheMenuFromTheChoice)
 {
-    for (testutil::Ending how : testutil::kEndings) {
-        SCOPED_TRACE(testutil::EndingName(how));
+    for (testutil::OwnerReaction how : testutil::kOwnerReactions) {
+        SCOPED_TRACE(testutil::ReactionName(how));
         EndingMenuSink sink;
         QWidget* panel = new QWidget;
         panel->resize(200, 100);
