@@ -1,8 +1,9 @@
 // The driver of bench/controls.sh (see ControlsBench.h). For every registered case and every
 // size, runs control and baseline in turn (which goes first alternates), and prints the
 // medians and the ratio control / baseline. A case whose slower side would take more than
-// budget seconds a run at the next size, going by its time at this one (at least linear
-// growth), skips the larger sizes and says so; run it again with a larger budget at will.
+// budget seconds a run at the next size, going by its times so far (growing at least
+// linearly, and at least as fast as from the size before), skips the larger sizes and says
+// so; run it again with a larger budget at will.
 //
 //   controls_bench [rounds] [name-filter] [budget-seconds, default 20]
 #include "bench/ControlsBench.h"
@@ -55,6 +56,10 @@ int main(int argc, char** argv)
         if (!filter.empty() && c.name.find(filter) == std::string::npos)
             continue;
         double projected = 0.0;  // the slower side's seconds a run at this size, foreseen
+        double lastControl = 0.0, lastBaseline = 0.0;
+        const auto foresee = [](double now, double before) {
+            return now * std::max(10.0, before > 0 ? now / before : 0.0);
+        };
         for (const int n : {1000, 10000, 100000}) {
             if (n > c.maxItems) {
                 std::printf("%-44s %7d %12s %12s %7s\n", c.name.c_str(), n, "-", "-", "skip");
@@ -79,7 +84,9 @@ int main(int argc, char** argv)
                 Flush();
             }
             const double mc = Median(ctl), mb = Median(base);
-            projected = std::max(mc, mb) * 10;
+            projected = std::max(foresee(mc, lastControl), foresee(mb, lastBaseline));
+            lastControl = mc;
+            lastBaseline = mb;
             std::printf("%-44s %7d %12.5f %12.5f %7.2f\n", c.name.c_str(), n, mc, mb, mb > 0 ? mc / mb : 0.0);
             std::fflush(stdout);
         }

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <ctime>
 #include <functional>
 #include <map>
 #include <memory>
@@ -104,17 +105,22 @@ public:
             for (const PlayProgressChannel& channel : Timeline::Channels(n))
                 Load(channel);
     }
-    // A channel's bars in seconds of its day, ordered by their start; shown are the first
-    // four channels.
+    // A channel's bars filed under their local days (a record over midnight in both), in
+    // seconds of the day, ordered by their start; shown are the first four channels' bars of
+    // the day the records start on.
     void Load(const PlayProgressChannel& channel)
     {
         Channel& c = channels[channel.nChannelId];
         c.name = QString::fromStdWString(channel.strName);
-        c.bars.clear();
-        c.bars.reserve(channel.records.size());
-        for (const PlayProgressRecord& r : channel.records)
-            c.bars.push_back({r.nStartTime - kDayStart, r.nEndTime - kDayStart, r.nType});
-        std::sort(c.bars.begin(), c.bars.end(), [](const Bar& a, const Bar& b) { return a.from < b.from; });
+        c.days.clear();
+        for (const PlayProgressRecord& r : channel.records) {
+            const LocalTime start = Local(r.nStartTime), end = Local(r.nEndTime);
+            c.days[start.day].push_back({start.seconds, end.day == start.day ? end.seconds : kDay, r.nType});
+            if (end.day != start.day)
+                c.days[end.day].push_back({0, end.seconds, r.nType});
+        }
+        for (auto& [day, bars] : c.days)
+            std::sort(bars.begin(), bars.end(), [](const Bar& a, const Bar& b) { return a.from < b.from; });
         update();
     }
     void Paint(int zoomTo, int offsetTo)
@@ -184,7 +190,7 @@ protected:
         const int seenTo =
             static_cast<int>(static_cast<std::int64_t>(offset + kTimeWidth) * kDay / width) + 1;
         for (int row = 0; row < 4; ++row) {
-            const std::vector<Bar>& rowBars = channels[row].bars;
+            const std::vector<Bar>& rowBars = channels[row].days[shownDay];
             const int top = kTimeTop + row * kRowHeight;
             auto b = std::partition_point(rowBars.begin(), rowBars.end(),
                                           [seenFrom](const Bar& bar) { return bar.to < seenFrom; });
@@ -220,9 +226,22 @@ private:
     struct Channel
     {
         QString name;
-        std::vector<Bar> bars;
+        std::map<int, std::vector<Bar>> days;  // by day, yyyymmdd
     };
+    struct LocalTime
+    {
+        int day, seconds;
+    };
+    static LocalTime Local(int time)
+    {
+        const std::time_t t = time;
+        std::tm tm{};
+        localtime_r(&t, &tm);
+        return {(tm.tm_year + 1900) * 10000 + (tm.tm_mon + 1) * 100 + tm.tm_mday,
+                tm.tm_hour * 3600 + tm.tm_min * 60 + tm.tm_sec};
+    }
     std::map<int, Channel> channels;
+    const int shownDay = Local(kDayStart).day;
     QImage image;
     int zoom = 1, offset = 0;
 };

@@ -5,6 +5,7 @@
 #include "bench/ControlsBench.h"
 #include "skin/ext/SFQTTreeCtrl.h"
 
+#include <QHeaderView>
 #include <QImage>
 #include <QTreeWidget>
 #include <QTreeWidgetItem>
@@ -250,6 +251,24 @@ Side PaintExpanded()
 
 const ControlsBenchCase paintExpanded(Case{"tree paint once, expanded", PaintExpanded<ControlParents>(),
                                            PaintExpanded<PlainParents>()});
+
+// The same plain tree with the control's hidden header sized to its contents, which measures
+// the rows in view for every paint.
+struct PlainParentsFitted : PlainParents
+{
+    explicit PlainParentsFitted(int n) : PlainParents(n)
+    {
+        tree->header()->hide();
+        tree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        tree->header()->setStretchLastSection(false);
+        tree->setIconSize(QSize(50, 50));
+        Flush();
+    }
+};
+
+const ControlsBenchCase paintExpandedFitted(Case{"tree paint once, expanded, vs fitted header",
+                                                 PaintExpanded<ControlParents>(),
+                                                 PaintExpanded<PlainParentsFitted>()});
 
 }  // namespace
 }  // namespace controls_bench
