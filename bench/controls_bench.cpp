@@ -2,8 +2,8 @@
 // size, runs control and baseline in turn (which goes first alternates), and prints the
 // medians and the ratio control / baseline. A case whose slower side would take more than
 // budget seconds a run at the next size, going by its times so far (growing at least
-// linearly, and at least as fast as from the size before), skips the larger sizes and says
-// so; run it again with a larger budget at will.
+// linearly, and at least as fast as from the size before when that took 10 ms or more),
+// skips the larger sizes and says so; run it again with a larger budget at will.
 //
 //   controls_bench [rounds] [name-filter] [budget-seconds, default 20]
 #include "bench/ControlsBench.h"
@@ -57,8 +57,9 @@ int main(int argc, char** argv)
             continue;
         double projected = 0.0;  // the slower side's seconds a run at this size, foreseen
         double lastControl = 0.0, lastBaseline = 0.0;
+        // Growth is read only from times long enough not to be noise.
         const auto foresee = [](double now, double before) {
-            return now * std::max(10.0, before > 0 ? now / before : 0.0);
+            return now * std::max(10.0, before >= 0.01 ? now / before : 0.0);
         };
         for (const int n : {1000, 10000, 100000}) {
             if (n > c.maxItems) {
