@@ -8,7 +8,8 @@
 #   bench/controls.sh [build-dir] [rounds] [name-filter] [budget-seconds]
 #
 # build-dir defaults to build/ beside this script's folder; rounds defaults to 5. A case that
-# would take more than budget-seconds (default 20) a run at the next size skips it and says so.
+# would take more than budget-seconds (default 10) a run at the next size, or whose control
+# took over 100 times its baseline, skips the larger sizes and says so.
 set -euo pipefail
 
 . "$(dirname "${BASH_SOURCE[0]}")/bench_common.sh"
@@ -25,4 +26,4 @@ if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
   mkdir -m 700 "$XDG_RUNTIME_DIR"
 fi
 cd "$build/bin"
-"$tool" "$rounds" "${3:-}" "${4:-20}"
+"$tool" "$rounds" "${3:-}" "${4:-10}"
