@@ -104,11 +104,18 @@ struct IconList
         list.horizontalScrollBar()->setValue(list.horizontalScrollBar()->maximum());
         Flush();
     }
+    // An item holds what the strip keeps of a clip: its picture, name, file, and the type and
+    // times its information panel shows.
     void Add(const std::wstring& name)
     {
+        const QString path = QString::fromStdWString(StillPath());
         QPixmap picture;
-        picture.load(QString::fromStdWString(StillPath()));
-        new QListWidgetItem(QIcon(picture), QString::fromStdWString(name), &list);
+        picture.load(path);
+        auto* item = new QListWidgetItem(QIcon(picture), QString::fromStdWString(name), &list);
+        item->setData(Qt::UserRole, path);
+        item->setData(Qt::UserRole + 1, QStringLiteral("Motion"));
+        item->setData(Qt::UserRole + 2, QStringLiteral("08:00:00"));
+        item->setData(Qt::UserRole + 3, QStringLiteral("08:05:00"));
     }
     QListWidget list;
 };

@@ -252,8 +252,8 @@ Side PaintExpanded()
 const ControlsBenchCase paintExpanded(Case{"tree paint once, expanded", PaintExpanded<ControlParents>(),
                                            PaintExpanded<PlainParents>()});
 
-// The same plain tree with the control's hidden header sized to its contents, which measures
-// the rows in view for every paint.
+// The same plain tree with the control's hidden header sized to its contents (and its icon
+// size), which measures up to a thousand rows whenever the rows are laid out.
 struct PlainParentsFitted : PlainParents
 {
     explicit PlainParentsFitted(int n) : PlainParents(n)
@@ -269,6 +269,11 @@ struct PlainParentsFitted : PlainParents
 const ControlsBenchCase paintExpandedFitted(Case{"tree paint once, expanded, vs fitted header",
                                                  PaintExpanded<ControlParents>(),
                                                  PaintExpanded<PlainParentsFitted>()});
+
+const ControlsBenchCase expandAllFitted(Case{
+    "tree ExpangAll, vs fitted header",
+    Timed<ControlParents>(false, [](CSFQTTreeCtrl& tree, int) { tree.ExpangAll(); }),
+    Timed<PlainParentsFitted>(false, [](QTreeWidget& tree, int) { tree.expandAll(); })});
 
 }  // namespace
 }  // namespace controls_bench
