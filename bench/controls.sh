@@ -5,9 +5,11 @@
 # live in bench/controls_bench_*.cpp. Not a test: the figures depend on the machine and on
 # what else runs on it.
 #
-#   bench/controls.sh [build-dir] [rounds] [name-filter]
+#   bench/controls.sh [build-dir] [rounds] [name-filter] [budget-seconds]
 #
-# build-dir defaults to build/ beside this script's folder; rounds defaults to 5.
+# build-dir defaults to build/ beside this script's folder; rounds defaults to 5. A case that
+# would take more than budget-seconds (default 10) a run at the next size, or whose control
+# took over 100 times its baseline, skips the larger sizes and says so.
 set -euo pipefail
 
 . "$(dirname "${BASH_SOURCE[0]}")/bench_common.sh"
@@ -24,4 +26,4 @@ if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
   mkdir -m 700 "$XDG_RUNTIME_DIR"
 fi
 cd "$build/bin"
-"$tool" "$rounds" "${3:-}"
+"$tool" "$rounds" "${3:-}" "${4:-10}"

@@ -1,6 +1,7 @@
-// The image strip's cases of bench/controls.sh: adding items, painting and hovering a row
-// scrolled to its end, against a plain Qt list in icon mode (adding, hovering) and plain
-// QPainter drawing of the thumbnails in view (painting).
+// The image strip's cases of bench/controls.sh: adding, clearing and deleting items by name,
+// painting and hovering a row scrolled to its end, against a plain Qt list in icon mode with
+// uniform item sizes (adding, clearing, deleting, hovering) and plain QPainter drawing of the
+// thumbnails in view (painting).
 #include "bench/ControlsBench.h"
 #include "skin/ext/SFEntryExt.h"
 #include "skin/ext/SFQTImagePanel.h"
@@ -103,11 +104,18 @@ struct IconList
         list.horizontalScrollBar()->setValue(list.horizontalScrollBar()->maximum());
         Flush();
     }
+    // An item holds what the strip keeps of a clip: its picture, name, file, and the type and
+    // times its information panel shows.
     void Add(const std::wstring& name)
     {
+        const QString path = QString::fromStdWString(StillPath());
         QPixmap picture;
-        picture.load(QString::fromStdWString(StillPath()));
-        new QListWidgetItem(QIcon(picture), QString::fromStdWString(name), &list);
+        picture.load(path);
+        auto* item = new QListWidgetItem(QIcon(picture), QString::fromStdWString(name), &list);
+        item->setData(Qt::UserRole, path);
+        item->setData(Qt::UserRole + 1, QStringLiteral("Motion"));
+        item->setData(Qt::UserRole + 2, QStringLiteral("08:00:00"));
+        item->setData(Qt::UserRole + 3, QStringLiteral("08:05:00"));
     }
     QListWidget list;
 };
@@ -201,5 +209,49 @@ const ControlsBenchCase hoverAtTheEnd({"strip hover, scrolled to the end",
                                            Flush();
                                            return watch.Seconds();
                                        }});
+
+const ControlsBenchCase clearItems({"strip ClearItems",
+                                    [](int n) {
+                                        Strip s(n);
+                                        const StopWatch watch;
+                                        s.strip->ClearItems();
+                                        Flush();
+                                        return watch.Seconds();
+                                    },
+                                    [](int n) {
+                                        IconList l(n);
+                                        const StopWatch watch;
+                                        l.list.clear();
+                                        Flush();
+                                        return watch.Seconds();
+                                    }});
+
+// 100 items from the middle of the row, each looked up by its name.
+constexpr int kDeleted = 100;
+
+const ControlsBenchCase
+    delByItemName({"strip DelByItemName, 100 from the middle",
+                   [](int n) {
+                       Strip s(n);
+                       const std::vector<std::wstring> names = Names(n);
+                       const StopWatch watch;
+                       for (int i = n / 2; i < n / 2 + kDeleted; ++i)
+                           s.strip->DelByItemName(names[static_cast<std::size_t>(i)].c_str());
+                       Flush();
+                       return watch.Seconds();
+                   },
+                   [](int n) {
+                       IconList l(n);
+                       const std::vector<std::wstring> names = Names(n);
+                       const StopWatch watch;
+                       for (int i = n / 2; i < n / 2 + kDeleted; ++i) {
+                           const QList<QListWidgetItem*> found = l.list.findItems(
+                               QString::fromStdWString(names[static_cast<std::size_t>(i)]), Qt::MatchExactly);
+                           if (!found.isEmpty())
+                               delete found.first();
+                       }
+                       Flush();
+                       return watch.Seconds();
+                   }});
 
 }  // namespace

@@ -1,7 +1,8 @@
-// The time-line's cases of bench/controls.sh: painting, zooming and scrolling a day of 64
-// channels whose records (n in all, evenly over one day) fill the four visible rows, against
-// a plain QWidget of the same size, rendered the same way, drawing with QPainter what the
-// panel draws (rows, names, ruler, bars, cursors).
+// The time-line's cases of bench/controls.sh: loading, painting, zooming and scrolling a day
+// of 64 channels whose records (n in all, evenly over one day) fill the four visible rows,
+// against a plain QWidget of the same size, rendered the same way, drawing with QPainter what
+// the panel draws (rows, names, ruler, bars, cursors) and, as the panel does, only the bars
+// that meet the seconds in view, found by a binary search in each row's ordered bars.
 #include "bench/ControlsBench.h"
 #include "skin/ext/CSFQTPlayProgressPanel.h"
 #include "skin/ext/ImagePlayProgressLayout.h"
@@ -19,7 +20,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <ctime>
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -58,22 +61,29 @@ struct Timeline
     CSFQTPlayProgressPanel* control = nullptr;
     QImage image;
 
-    explicit Timeline(int n)
+    // A panel with the channels of n records loaded, or none.
+    explicit Timeline(int n, bool loaded = true)
     {
         parent.resize(900, 200);
         facade = SF_CreatePlayProgressPanel(nullptr);
         facade->Create(L"", 0x10000000, 0, RECT{0, 0, 900, 170}, &parent, 1);
         ImagePlayProgressLayout l = playprogress::PanelLayout();
         facade->SetSkinLayout(&l);
-        for (int c = 0; c < kChannels; ++c) {
-            PlayProgressChannel channel;
-            channel.nChannelId = c;
-            channel.strName = L"Camera " + std::to_wstring(c);
-            channel.records = Records(c, n);
-            facade->AddChannel(channel);
-        }
+        if (loaded)
+            for (const PlayProgressChannel& channel : Channels(n))
+                facade->AddChannel(channel);
         control = dynamic_cast<CSFQTPlayProgressPanel*>(facade);
         image = QImage(control->Panel()->size(), QImage::Format_ARGB32_Premultiplied);
+    }
+    static std::vector<PlayProgressChannel> Channels(int n)
+    {
+        std::vector<PlayProgressChannel> channels(kChannels);
+        for (int c = 0; c < kChannels; ++c) {
+            channels[c].nChannelId = c;
+            channels[c].strName = L"Camera " + std::to_wstring(c);
+            channels[c].records = Records(c, n);
+        }
+        return channels;
     }
     void Paint() { control->Panel()->render(&image); }
 };
@@ -86,15 +96,32 @@ struct Timeline
 class PlainBars : public QWidget
 {
 public:
-    explicit PlainBars(int n)
+    // The channels of n records loaded, or none.
+    explicit PlainBars(int n, bool loaded = true)
     {
         resize(900, 142);
-        for (int row = 0; row < 4; ++row) {
-            names.push_back(QStringLiteral("Camera %1").arg(row));
-            for (const PlayProgressRecord& r : Records(row, n))
-                bars.push_back({row, r.nStartTime - kDayStart, r.nEndTime - kDayStart, r.nType});
-        }
         image = QImage(size(), QImage::Format_ARGB32_Premultiplied);
+        if (loaded)
+            for (const PlayProgressChannel& channel : Timeline::Channels(n))
+                Load(channel);
+    }
+    // A channel's bars filed under their local days (a record over midnight in both), in
+    // seconds of the day, ordered by their start; shown are the first four channels' bars of
+    // the day the records start on.
+    void Load(const PlayProgressChannel& channel)
+    {
+        Channel& c = channels[channel.nChannelId];
+        c.name = QString::fromStdWString(channel.strName);
+        c.days.clear();
+        for (const PlayProgressRecord& r : channel.records) {
+            const LocalTime start = Local(r.nStartTime), end = Local(r.nEndTime);
+            c.days[start.day].push_back({start.seconds, end.day == start.day ? end.seconds : kDay, r.nType});
+            if (end.day != start.day)
+                c.days[end.day].push_back({0, end.seconds, r.nType});
+        }
+        for (auto& [day, bars] : c.days)
+            std::sort(bars.begin(), bars.end(), [](const Bar& a, const Bar& b) { return a.from < b.from; });
+        update();
     }
     void Paint(int zoomTo, int offsetTo)
     {
@@ -115,7 +142,7 @@ protected:
             p.drawLine(time.left(), top, time.right(), top);
             p.setPen(Qt::white);
             p.drawText(QRect(4, top, kTimeLeft - 4, kRowHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                       names[row]);
+                       channels[row].name);
         }
         p.setPen(QColor(56, 182, 255));
         p.drawRect(
@@ -157,13 +184,23 @@ protected:
                 p.drawLine(x, kTimeTop + 14, x, kTimeTop + 18);
             }
         }
-        for (const Bar& b : bars) {
-            const int top = kTimeTop + b.row * kRowHeight;
-            const QRect bar(QPoint(toX(b.from), top + 1), QPoint(toX(b.to), top + kRowHeight - 1));
-            if (bar.intersects(time))
-                p.fillRect(bar, b.type == 4   ? QColor(213, 17, 17, 176)
-                                : b.type == 8 ? QColor(196, 175, 0, 176)
-                                              : QColor(66, 208, 23, 176));
+        // The seconds in view, a second wider on each side; a row's bars do not overlap, so
+        // their ends are ordered as their starts are.
+        const int seenFrom = static_cast<int>(static_cast<std::int64_t>(offset) * kDay / width) - 1;
+        const int seenTo =
+            static_cast<int>(static_cast<std::int64_t>(offset + kTimeWidth) * kDay / width) + 1;
+        for (int row = 0; row < 4; ++row) {
+            const std::vector<Bar>& rowBars = channels[row].days[shownDay];
+            const int top = kTimeTop + row * kRowHeight;
+            auto b = std::partition_point(rowBars.begin(), rowBars.end(),
+                                          [seenFrom](const Bar& bar) { return bar.to < seenFrom; });
+            for (; b != rowBars.end() && b->from <= seenTo; ++b) {
+                const QRect bar(QPoint(toX(b->from), top + 1), QPoint(toX(b->to), top + kRowHeight - 1));
+                if (bar.intersects(time))
+                    p.fillRect(bar, b->type == 4   ? QColor(213, 17, 17, 176)
+                                    : b->type == 8 ? QColor(196, 175, 0, 176)
+                                                   : QColor(66, 208, 23, 176));
+            }
         }
         const int cursor = toX(0);
         if (cursor >= time.left() && cursor <= time.right()) {
@@ -184,10 +221,27 @@ protected:
 private:
     struct Bar
     {
-        int row, from, to, type;
+        int from, to, type;
     };
-    std::vector<Bar> bars;
-    std::vector<QString> names;
+    struct Channel
+    {
+        QString name;
+        std::map<int, std::vector<Bar>> days;  // by day, yyyymmdd
+    };
+    struct LocalTime
+    {
+        int day, seconds;
+    };
+    static LocalTime Local(int time)
+    {
+        const std::time_t t = time;
+        std::tm tm{};
+        localtime_r(&t, &tm);
+        return {(tm.tm_year + 1900) * 10000 + (tm.tm_mon + 1) * 100 + tm.tm_mday,
+                tm.tm_hour * 3600 + tm.tm_min * 60 + tm.tm_sec};
+    }
+    std::map<int, Channel> channels;
+    const int shownDay = Local(kDayStart).day;
     QImage image;
     int zoom = 1, offset = 0;
 };
@@ -240,5 +294,26 @@ const ControlsBenchCase scroll(Case{"timeline scroll at zoom 100 and paint",
                                         PlainBars b(n);
                                         return TimeFrames([&](int i) { b.Paint(100, ScrollOffset(i)); });
                                     }});
+
+// Loading the day: the 64 channels handed over one by one, made beforehand.
+const ControlsBenchCase load(Case{"timeline AddChannel (a day a channel)",
+                                  [](int n) {
+                                      Timeline t(n, false);
+                                      const std::vector<PlayProgressChannel> channels = Timeline::Channels(n);
+                                      const StopWatch watch;
+                                      for (const PlayProgressChannel& channel : channels)
+                                          t.facade->AddChannel(channel);
+                                      controls_bench::Flush();
+                                      return watch.Seconds();
+                                  },
+                                  [](int n) {
+                                      PlainBars b(n, false);
+                                      const std::vector<PlayProgressChannel> channels = Timeline::Channels(n);
+                                      const StopWatch watch;
+                                      for (const PlayProgressChannel& channel : channels)
+                                          b.Load(channel);
+                                      controls_bench::Flush();
+                                      return watch.Seconds();
+                                  }});
 
 }  // namespace

@@ -1,9 +1,12 @@
-// The tree control's cases of bench/controls.sh: the owner's per-item setters, insertion and
-// deletion of every item, each against a plain QTreeWidget doing the same work. Both trees are
-// shown, n top-level items with a check box each.
+// The tree control's cases of bench/controls.sh: the owner's per-item setters, insertion (at
+// the end, at the top, in the middle), deletion of every item, expanding and painting a tree
+// of parents, each against a plain QTreeWidget doing the same work. Both trees are shown, n
+// items with a check box each (top-level, or n / 10 parents of 9 children each).
 #include "bench/ControlsBench.h"
 #include "skin/ext/SFQTTreeCtrl.h"
 
+#include <QHeaderView>
+#include <QImage>
 #include <QTreeWidget>
 #include <QTreeWidgetItem>
 #include <QWidget>
@@ -158,6 +161,119 @@ const ControlsBenchCase insertItem(Case{"tree InsertItem", Timed<ControlTree>(tr
 const ControlsBenchCase deleteAll(Case{
     "tree DeleteAllItems", Timed<ControlTree>(false, [](CSFQTTreeCtrl& tree, int) { tree.DeleteAllItems(); }),
     Timed<PlainTree>(false, [](QTreeWidget& tree, int) { tree.clear(); })});
+
+// n items at the top, each inserted before the first: after no item (a null handle) for the
+// control, at index 0 for the plain tree.
+const ControlsBenchCase insertAtTheTop(Case{"tree InsertItem at the top",
+                                            Timed<ControlTree>(true,
+                                                               [](CSFQTTreeCtrl& tree, int n) {
+                                                                   for (int i = 0; i < n; ++i)
+                                                                       tree.InsertItem(kText.c_str(),
+                                                                                       TVI_ROOT, nullptr);
+                                                               }),
+                                            Timed<PlainTree>(true, [](QTreeWidget& tree, int n) {
+                                                const QString text = QString::fromStdWString(kText);
+                                                for (int i = 0; i < n; ++i)
+                                                    tree.insertTopLevelItem(0, PlainTree::NewItem(text));
+                                            })});
+
+// n more items into a tree of n, each right behind the item that was in the middle: the plain
+// tree looks that item's place up as the control does.
+template <class Tree, class Op>
+Side IntoTheMiddle(Op op)
+{
+    return [op](int n) {
+        Tree t(n);
+        auto* anchor = t.items[static_cast<size_t>(n / 2)];
+        const StopWatch watch;
+        for (int i = 0; i < n; ++i)
+            op(*t.tree, anchor);
+        Flush();
+        return watch.Seconds();
+    };
+}
+
+const ControlsBenchCase insertInTheMiddle(Case{
+    "tree InsertItem n in the middle of n", IntoTheMiddle<ControlTree>([](CSFQTTreeCtrl& tree, void* after) {
+        tree.InsertItem(kText.c_str(), TVI_ROOT, after);
+    }),
+    IntoTheMiddle<PlainTree>([](QTreeWidget& tree, QTreeWidgetItem* after) {
+        tree.insertTopLevelItem(tree.indexOfTopLevelItem(after) + 1,
+                                PlainTree::NewItem(QString::fromStdWString(kText)));
+    })});
+
+// n items as n / 10 collapsed parents of 9 children each.
+struct ControlParents : ControlTree
+{
+    explicit ControlParents(int n) : ControlTree(n / 10)
+    {
+        for (void* parent : items)
+            for (int c = 0; c < 9; ++c)
+                tree->InsertItem(kText.c_str(), parent, TVI_LAST);
+        Flush();
+    }
+};
+
+struct PlainParents : PlainTree
+{
+    explicit PlainParents(int n) : PlainTree(n / 10)
+    {
+        const QString text = QString::fromStdWString(kText);
+        for (QTreeWidgetItem* parent : items) {
+            QList<QTreeWidgetItem*> children;
+            for (int c = 0; c < 9; ++c)
+                children.push_back(NewItem(text));
+            parent->addChildren(children);
+        }
+        Flush();
+    }
+};
+
+const ControlsBenchCase expandAll(Case{
+    "tree ExpangAll (parents of 9)",
+    Timed<ControlParents>(false, [](CSFQTTreeCtrl& tree, int) { tree.ExpangAll(); }),
+    Timed<PlainParents>(false, [](QTreeWidget& tree, int) { tree.expandAll(); })});
+
+// One paint of the whole tree, expanded beforehand, into an image of its size.
+template <class Tree>
+Side PaintExpanded()
+{
+    return [](int n) {
+        Tree t(n);
+        t.tree->expandAll();
+        Flush();
+        QImage image(t.tree->size(), QImage::Format_ARGB32_Premultiplied);
+        const StopWatch watch;
+        t.tree->render(&image);
+        return watch.Seconds();
+    };
+}
+
+const ControlsBenchCase paintExpanded(Case{"tree paint once, expanded", PaintExpanded<ControlParents>(),
+                                           PaintExpanded<PlainParents>()});
+
+// The same plain tree with the control's hidden header sized to its contents (and its icon
+// size), which measures up to a thousand rows whenever the rows are laid out.
+struct PlainParentsFitted : PlainParents
+{
+    explicit PlainParentsFitted(int n) : PlainParents(n)
+    {
+        tree->header()->hide();
+        tree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        tree->header()->setStretchLastSection(false);
+        tree->setIconSize(QSize(50, 50));
+        Flush();
+    }
+};
+
+const ControlsBenchCase paintExpandedFitted(Case{"tree paint once, expanded, vs fitted header",
+                                                 PaintExpanded<ControlParents>(),
+                                                 PaintExpanded<PlainParentsFitted>()});
+
+const ControlsBenchCase expandAllFitted(Case{
+    "tree ExpangAll, vs fitted header",
+    Timed<ControlParents>(false, [](CSFQTTreeCtrl& tree, int) { tree.ExpangAll(); }),
+    Timed<PlainParentsFitted>(false, [](QTreeWidget& tree, int) { tree.expandAll(); })});
 
 }  // namespace
 }  // namespace controls_bench

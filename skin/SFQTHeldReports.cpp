@@ -28,3 +28,29 @@ CSFQTHeldReports::Hold::~Hold()
             return;
     }
 }
+
+CSFQTHeldReports::OwnerCall::OwnerCall(CSFQTHeldReports& reports)
+    : m_reports(reports),
+      m_guard(reports.m_control),
+      m_first(reports.m_pending.size())
+{
+    ++m_reports.m_nHolds;
+}
+
+CSFQTHeldReports::OwnerCall::~OwnerCall()
+{
+    if (m_guard.IsDeleted())
+        return;
+    --m_reports.m_nHolds;
+    // Those before m_first belong to an outer hold (or to the sending that made this call) and
+    // wait for it.
+    while (m_reports.m_pending.size() > m_first) {
+        const auto at = m_reports.m_pending.begin() + static_cast<std::ptrdiff_t>(m_first);
+        // Taken off first: the report may delete the control and this queue with it.
+        const std::function<void()> report = std::move(*at);
+        m_reports.m_pending.erase(at);
+        report();
+        if (m_guard.IsDeleted())
+            return;
+    }
+}

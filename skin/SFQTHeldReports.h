@@ -17,6 +17,7 @@
 
 #include "skin/SFQTDeleteGuard.h"
 
+#include <cstddef>
 #include <deque>
 #include <functional>
 
@@ -47,6 +48,25 @@ public:
     private:
         CSFQTHeldReports& m_reports;
         CSFQTDeleteGuard m_guard;  // the queue goes with the control
+    };
+
+    // A facade call whose own reports the owner hears before the call returns, also when the
+    // owner makes it from inside a report sent while a hold is open (the owner's resize of
+    // the video window reports the new layout inside its MoveWindow). Holds as Hold does
+    // while the toolkit works; as it ends it sends the reports that arose inside it, ahead of
+    // those an outer hold keeps, since the toolkit is done with the call by then.
+    class OwnerCall
+    {
+    public:
+        explicit OwnerCall(CSFQTHeldReports& reports);
+        ~OwnerCall();
+        OwnerCall(const OwnerCall&) = delete;
+        OwnerCall& operator=(const OwnerCall&) = delete;
+
+    private:
+        CSFQTHeldReports& m_reports;
+        CSFQTDeleteGuard m_guard;
+        std::size_t m_first;  // where the call's reports start in the queue
     };
 
 private:

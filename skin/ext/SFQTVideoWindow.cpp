@@ -155,23 +155,24 @@ int CSFQTVideoWindow::SetSkin(ImageVideoWindowStyle* style)
 }
 
 // The toolkit goes on with the window after its resize: the layout report it causes waits
-// until the toolkit is done.
+// until the toolkit is done, and comes before the call returns, also when the owner calls from
+// inside a mouse report.
 void CSFQTVideoWindow::ShowWindow(int show)
 {
-    const CSFQTHeldReports::Hold hold(m_reports);
+    const CSFQTHeldReports::OwnerCall call(m_reports);
     setVisible(show != 0);
 }
 
 void CSFQTVideoWindow::MoveWindow(RECT* rc)
 {
-    const CSFQTHeldReports::Hold hold(m_reports);
+    const CSFQTHeldReports::OwnerCall call(m_reports);
     if (rc)
         setGeometry(InclusiveRectToQRect(*rc));
 }
 
 void CSFQTVideoWindow::MoveWindow(int x, int y, int w, int h)
 {
-    const CSFQTHeldReports::Hold hold(m_reports);
+    const CSFQTHeldReports::OwnerCall call(m_reports);
     setGeometry(x, y, w, h);
 }
 

@@ -60,6 +60,8 @@ public:
     int Create(const wchar_t* title, const RECT& rc, void* parentUI, UINT id) override;
     // Returns 0 (also for NULL, which changes nothing).
     int SetSkin(ImageVideoWindowStyle* style) override;
+    // A resize reports OnLayoutChanged before these return, also when the owner calls them from
+    // inside one of the window's reports; the owner may delete the window in that report.
     void ShowWindow(int show) override;
     void MoveWindow(RECT* rc) override;  // inclusive corners
     void MoveWindow(int x, int y, int w, int h) override;
@@ -208,5 +210,5 @@ private:
     RECT m_osdRect;
     std::map<int, int> m_recordState;
     CSFQTVideoWindowSubWnd* m_pHovered;
-    CSFQTHeldReports m_reports;  // the resize's layout report
+    CSFQTHeldReports m_reports;  // the layout report of a resize
 };

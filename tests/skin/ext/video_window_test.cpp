@@ -24,6 +24,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -319,7 +320,27 @@ TEST_F(VideoWindowTest, HoverShowsThePaneControlsWhichReportThePane)
 
 // An owner that deletes the window at its first report of one kind hears nothing after it, and
 // nothing touches the window afterwards (the sanitizer build checks).
-TEST_F(VideoWindowTest, OwnerMayDeleteTheWindowFromAnyReport)
+// Owners that delete the window from its reports (run under valgrind by their suite's name).
+class VideoWindowOwner : public VideoWindowTest
+{
+protected:
+    // A shown window of 3 x 3 panes in the four-window layout, reporting to the given sink.
+    void MakeFor(ISFVideoWindowEvent* owner)
+    {
+        facade = SF_CreateVideoWindow(VIDEOWINDOW_NORMAL, owner, 3, 3);
+        ASSERT_NE(facade, nullptr);
+        ImageVideoWindowStyle skin = Skin();
+        facade->SetSkin(&skin);
+        ASSERT_EQ(facade->Create(L"", RECT{0, 0, 400, 300}, parent.get(), 7), 1);
+        facade->ShowWindow(1);  // the parent is shown from the first round on
+        parent->show();
+        window = dynamic_cast<CSFQTVideoWindow*>(facade);
+        ASSERT_NE(window, nullptr);
+        facade->SetDefaultLayout(DEFAULT_LAYOUT_4);
+    }
+};
+
+TEST_F(VideoWindowOwner, OwnerMayDeleteTheWindowFromAnyReport)
 {
     struct Closer : RecordingSink
     {
@@ -368,16 +389,7 @@ TEST_F(VideoWindowTest, OwnerMayDeleteTheWindowFromAnyReport)
     for (const auto& way : ways) {
         SCOPED_TRACE(way.what);
         Closer closer;
-        facade = SF_CreateVideoWindow(VIDEOWINDOW_NORMAL, &closer, 3, 3);
-        ASSERT_NE(facade, nullptr);
-        ImageVideoWindowStyle skin = Skin();
-        facade->SetSkin(&skin);
-        ASSERT_EQ(facade->Create(L"", RECT{0, 0, 400, 300}, parent.get(), 7), 1);
-        facade->ShowWindow(1);  // the parent is shown from the first round on
-        parent->show();
-        window = dynamic_cast<CSFQTVideoWindow*>(facade);
-        ASSERT_NE(window, nullptr);
-        facade->SetDefaultLayout(DEFAULT_LAYOUT_4);
+        MakeFor(&closer);
         way.setup();
         closer.log.clear();
         closer.victim = facade;
@@ -396,9 +408,6 @@ TEST_F(VideoWindowTest, OwnerMayDeleteTheWindowFromAnyReport)
 // The record box is a core radio box whose sink is the window: an owner that ends the window
 // from OnBnClickedVideoRecord (deleting it, deleting its panel, or closing the panel in a modal
 // run) ends the box inside its own click, which then touches nothing of itself.
-class VideoWindowOwner : public VideoWindowTest
-{};
-
 TEST_F(VideoWindowOwner, TheRecordBoxClickMayEndTheWindow)
 {
     struct Ender : RecordingSink
@@ -436,6 +445,105 @@ TEST_F(VideoWindowOwner, TheRecordBoxClickMayEndTheWindow)
         EXPECT_EQ(ender.log, (std::vector<std::string>{"record 1 1 1"}));
         delete alive.data();
         delete panel.data();
+    }
+    facade = nullptr;
+    window = nullptr;
+}
+
+// The owner resizes the window from inside one of the mouse reports: the layout report comes
+// inside its MoveWindow, as it does outside a report, and the owner may delete the window in
+// that layout report or once MoveWindow has returned.
+TEST_F(VideoWindowOwner, MoveWindowFromAReportReportsTheLayoutInsideTheCall)
+{
+    enum class Deletes
+    {
+        Never,
+        InTheLayoutReport,
+        AfterMoveWindow
+    };
+    struct Resizer : RecordingSink
+    {
+        void OnLayoutChanged() override
+        {
+            Add("layout", {});
+            if (deletes == Deletes::InTheLayoutReport && moving)
+                delete std::exchange(victim, nullptr);
+        }
+        void OnFocusWndChanged(int newId, int oldId) override { Heard("focus", {newId, oldId}); }
+        void OnSubWndExchanged(int a, int b) override { Heard("exchange", {a, b}); }
+        void OnSubWinBoundChanged(int id) override { Heard("bound", {id}); }
+        void VideoWidow_OnLButtonUp(int index, int id, POINT& /*pt*/) override { Heard("up", {index, id}); }
+        void Heard(const std::string& what, std::initializer_list<int> values)
+        {
+            Add(what, values);
+            if (what != trigger || !victim || moved)
+                return;
+            moved = moving = true;
+            log.push_back("move(");
+            if (byRect) {
+                RECT rc{0, 0, 499, 399};
+                victim->MoveWindow(&rc);
+            } else {
+                victim->MoveWindow(0, 0, 500, 400);
+            }
+            log.push_back(")move");
+            moving = false;
+            if (deletes == Deletes::AfterMoveWindow && victim)
+                delete std::exchange(victim, nullptr);
+        }
+        CSFVideoWindow* victim = nullptr;
+        std::string trigger;
+        Deletes deletes = Deletes::Never;
+        bool byRect = false;
+        bool moved = false;
+        bool moving = false;
+    };
+    using Step = std::function<void()>;
+    const struct
+    {
+        const char* what;
+        std::string trigger;
+        Step act;
+    } ways[] = {
+        {"release", "up", [this] { Click(QPoint(100, 75)); }},
+        {"exchange", "exchange", [this] { Drag(QPoint(100, 75), QPoint(300, 75)); }},
+        {"focus after an exchange", "focus", [this] { Drag(QPoint(100, 75), QPoint(300, 75)); }},
+        {"focus by a click", "focus", [this] { Click(QPoint(100, 225)); }},
+        {"hover over a playing pane", "bound",
+         [this] {
+             facade->SetSubWinVideo(2, 1);
+             Hover(QPoint(100, 225));
+         }},
+    };
+    const std::vector<std::string> inside = {"move(", "layout", ")move"};
+    for (const auto& way : ways) {
+        for (const Deletes deletes : {Deletes::Never, Deletes::InTheLayoutReport, Deletes::AfterMoveWindow}) {
+            for (const bool byRect : {false, true}) {
+                SCOPED_TRACE(std::string(way.what) + ", deletes " +
+                             std::to_string(static_cast<int>(deletes)) + (byRect ? ", by rectangle" : ""));
+                Resizer owner;
+                MakeFor(&owner);
+                owner.victim = facade;
+                owner.trigger = way.trigger;
+                owner.deletes = deletes;
+                owner.byRect = byRect;
+                owner.log.clear();
+                QPointer<QWidget> alive(window);
+                way.act();
+                const auto at = std::search(owner.log.begin(), owner.log.end(), inside.begin(), inside.end());
+                EXPECT_NE(at, owner.log.end()) << testing::PrintToString(owner.log);
+                if (deletes == Deletes::Never) {
+                    ASSERT_FALSE(alive.isNull());
+                    EXPECT_EQ(window->size(), QSize(500, 400));
+                    EXPECT_EQ(std::count(owner.log.begin(), owner.log.end(), "layout"), 1);
+                } else {
+                    EXPECT_TRUE(alive.isNull());
+                    // Nothing is heard from a deleted window.
+                    EXPECT_EQ(owner.log.back(), ")move");
+                }
+                delete alive.data();
+            }
+        }
     }
     facade = nullptr;
     window = nullptr;
