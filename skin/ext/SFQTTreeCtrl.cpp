@@ -355,6 +355,8 @@ void* CSFQTTreeCtrl::InsertItem(const wchar_t* text, void* parent, void* after)
     QTreeWidgetItem* afterItem = static_cast<QTreeWidgetItem*>(after);  // compared, never read
     if (after == TVI_LAST)
         parentNode->addChild(item);
+    else if (!after)  // no item: the top, found without searching the children for it
+        parentNode->insertChild(0, item);
     else
         parentNode->insertChild(parentNode->indexOfChild(afterItem) + 1, item);
     return item;
