@@ -1038,6 +1038,37 @@ TEST_F(ListTest, DeleteSelectedRemovesTheSelectedAndListedRowsOnly)
     EXPECT_TRUE(parent.messages.empty());
 }
 
+// The column-5 route ends with an insert or a double click on another column: a change the
+// owner did not make reports nothing then, and a new edit routes again.
+TEST_F(ListTest, ColumnFiveRouteEndsWithAnInsertOrADoubleClickElsewhere)
+{
+    const struct
+    {
+        const char* name;
+        std::function<void()> end;
+    } cases[] = {
+        {"InsertItem", [this] { facade->InsertItem(0, L"top"); }},
+        {"double click in column 2", [this] { DoubleClickCell(2, 2); }},
+    };
+    for (const auto& c : cases) {
+        MakeList();
+        AddRows({L"1", L"2", L"3", L"4"});
+        ArmColumnFiveEdit();
+        parent.messages.clear();
+        c.end();
+        Settle();
+        list->item(3, 5)->setText(QStringLiteral("not reported"));
+        Settle();
+        EXPECT_TRUE(parent.Codes(10).empty()) << c.name;
+        ArmColumnFiveEdit();
+        parent.messages.clear();
+        list->item(3, 5)->setText(QStringLiteral("reported"));
+        Settle();
+        ASSERT_EQ(parent.Codes(10).size(), 1u) << c.name;
+        EXPECT_EQ(parent.Codes(10)[0].record.iItem, 3) << c.name;
+    }
+}
+
 // The owner's selection takes whole rows: every cell of a listed row, none of the others.
 TEST_F(ListTest, SelectionByTheOwnerTakesEveryCellOfTheRows)
 {
