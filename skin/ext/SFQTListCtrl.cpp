@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <utility>
 
@@ -461,9 +462,16 @@ int CSFQTListCtrl::IsCheck(int row)
 
 void CSFQTListCtrl::GetSelectRow(std::set<int>& rows)
 {
-    const QModelIndexList selected = selectionModel()->selectedIndexes();
-    for (const QModelIndex& index : selected)
-        rows.insert(index.row());
+    // Read off the selection's ranges, not cell by cell: every cell of the list is selectable
+    // and enabled, so a row of a range has a selected cell.
+    const QItemSelection selection = selectionModel()->selection();
+    for (const QItemSelectionRange& range : selection) {
+        if (!range.isValid())
+            continue;
+        auto hint = rows.end();
+        for (int r = range.top(); r <= range.bottom(); ++r)
+            hint = std::next(rows.insert(hint, r));
+    }
 }
 
 void CSFQTListCtrl::SetHeaderSortEnable(int on)
