@@ -138,15 +138,25 @@ const ControlsBenchCase insertInTheMiddle(Make(
     "list insert rows in the middle", true, [](List& l, int n) { InsertEach(l, n, InTheMiddle); },
     [](Table& t, int n) { InsertEach(t, n, InTheMiddle); }));
 
-const ControlsBenchCase setItemText(Make(
-    "list SetItemText on every row", false,
-    [](List& l, int n) {
+void SetTextEveryRow(List& l, int n)
+{
+    for (int r = 0; r < n; ++r)
+        l.list->SetItemText(r, 2, L"changed");
+}
+
+// The cell's text changed in place, as a Qt programmer changes a text.
+const ControlsBenchCase setItemText(Make("list SetItemText on every row", false, SetTextEveryRow,
+                                         [](Table& t, int n) {
+                                             for (int r = 0; r < n; ++r)
+                                                 t.table->item(r, 2)->setText(QStringLiteral("changed"));
+                                         }));
+
+// The job as SetItemText does it: a new item with the text takes the cell's place, so that
+// nothing else of the old item (icon, check, tool tip, mark) stays.
+const ControlsBenchCase setItemTextNewItem(
+    Make("list SetItemText on every row, vs a new item", false, SetTextEveryRow, [](Table& t, int n) {
         for (int r = 0; r < n; ++r)
-            l.list->SetItemText(r, 2, L"changed");
-    },
-    [](Table& t, int n) {
-        for (int r = 0; r < n; ++r)
-            t.table->item(r, 2)->setText(QStringLiteral("changed"));
+            t.table->setItem(r, 2, new QTableWidgetItem(QStringLiteral("changed")));
     }));
 
 const ControlsBenchCase setRowColor(Make(

@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <utility>
 
@@ -62,7 +63,8 @@ CSFQTListCtrl::CSFQTListCtrl(ISFListCtrlEvent* pEvent)
       m_pendingDoubleClick(-1, -1),
       m_nPartsAfterSweep(0),
       m_editReports(this),
-      m_bClosing(false)
+      m_bClosing(false),
+      m_bRowsMarked(false)
 {
     CSFQTListHeader* header = new CSFQTListHeader(this);
     setHorizontalHeader(header);
@@ -81,7 +83,6 @@ CSFQTListCtrl::CSFQTListCtrl(ISFListCtrlEvent* pEvent)
     setItemDelegate(m_pRowPainter);
 
     connect(this, &QTableWidget::itemDoubleClicked, this, &CSFQTListCtrl::OnItemDBClicked);
-    connect(this, &QTableWidget::itemChanged, this, &CSFQTListCtrl::OnWidgetItemChanged);
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, &CSFQTListCtrl::OnHeaderPosChanged);
     connect(horizontalScrollBar(), &QScrollBar::rangeChanged, this, &CSFQTListCtrl::OnrangeChanged);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &CSFQTListCtrl::OnVerPosBarChanged);
@@ -210,8 +211,8 @@ int CSFQTListCtrl::SetItemText(int row, int col, const wchar_t* text)
         return 0;
     const CSFQTOwnerChange change(m_nOwnerChange);
     QTableWidgetItem* it = new QTableWidgetItem(WideToQString(text));
-    // The row's data lives in its column-0 item: a new text must not lose it.
-    if (const QTableWidgetItem* old = item(row, col)) {
+    // The row's data lives in its column-0 item (and only there): a new text must not lose it.
+    if (const QTableWidgetItem* old = col == 0 ? item(row, 0) : nullptr) {
         const QVariant data = old->data(Qt::UserRole);
         if (data.isValid())
             it->setData(Qt::UserRole, data);
@@ -254,7 +255,7 @@ int CSFQTListCtrl::InsertColumnCheck(int col, ImageRadioBox skin)
 
 int CSFQTListCtrl::InsertItem(int row, const wchar_t* text)
 {
-    m_bEditRouted = false;
+    RouteEdits(false);
     if (row < 0 || row > rowCount())
         return -1;
     const CSFQTOwnerChange change(m_nOwnerChange);
@@ -281,6 +282,7 @@ int CSFQTListCtrl::DeleteAllItems()
     m_nPartsAfterSweep = 0;
     CloseOpenEditor();
     setRowCount(0);
+    m_bRowsMarked = false;
     return 1;
 }
 
@@ -460,9 +462,16 @@ int CSFQTListCtrl::IsCheck(int row)
 
 void CSFQTListCtrl::GetSelectRow(std::set<int>& rows)
 {
-    const QModelIndexList selected = selectionModel()->selectedIndexes();
-    for (const QModelIndex& index : selected)
-        rows.insert(index.row());
+    // Read off the selection's ranges, not cell by cell: every cell of the list is selectable
+    // and enabled, so a row of a range has a selected cell.
+    const QItemSelection selection = selectionModel()->selection();
+    for (const QItemSelectionRange& range : selection) {
+        if (!range.isValid())
+            continue;
+        auto hint = rows.end();
+        for (int r = range.top(); r <= range.bottom(); ++r)
+            hint = std::next(rows.insert(hint, r));
+    }
 }
 
 void CSFQTListCtrl::SetHeaderSortEnable(int on)
@@ -508,6 +517,7 @@ void CSFQTListCtrl::SetRowColor(int row)
     if (row < 0 || row >= rowCount())
         return;
     const CSFQTOwnerChange change(m_nOwnerChange);
+    m_bRowsMarked = true;
     for (int c = 0; c < columnCount(); ++c) {
         if (QTableWidgetItem* it = item(row, c))
             it->setBackground(kMarkedRowColor);
@@ -628,7 +638,7 @@ void CSFQTListCtrl::OnWidgetItemDBClicked(QTableWidgetItem* item)
     if (!item)
         return;
     if (item->column() != 5) {
-        m_bEditRouted = false;
+        RouteEdits(false);
         return;
     }
     if (m_bInDoubleClickEvent) {
@@ -644,7 +654,7 @@ void CSFQTListCtrl::BeginColumnFiveEdit(QTableWidgetItem* item)
 {
     m_strEditSaved = item->text();
     editItem(item);
-    m_bEditRouted = true;
+    RouteEdits(true);
 }
 
 void CSFQTListCtrl::OnWidgetItemChanged(QTableWidgetItem* item)
@@ -899,6 +909,9 @@ const QColor& CSFQTListCtrl::OddRowColor() const { return m_pRowPainter->StripeC
 
 void CSFQTListCtrl::ClearRowMark(int row)
 {
+    // A list never marked has nothing to clear: its items are not looked at.
+    if (!m_bRowsMarked)
+        return;
     for (int c = 0; c < columnCount(); ++c) {
         // Only items that carry a mark are touched: a change of any item costs the table a
         // search for it while rows inserted above have left its place stale.
@@ -906,6 +919,17 @@ void CSFQTListCtrl::ClearRowMark(int row)
         if (it && it->data(Qt::BackgroundRole).isValid())
             it->setData(Qt::BackgroundRole, QVariant());
     }
+}
+
+void CSFQTListCtrl::RouteEdits(bool on)
+{
+    if (on == m_bEditRouted)
+        return;
+    m_bEditRouted = on;
+    if (on)
+        connect(this, &QTableWidget::itemChanged, this, &CSFQTListCtrl::OnWidgetItemChanged);
+    else
+        disconnect(this, &QTableWidget::itemChanged, this, &CSFQTListCtrl::OnWidgetItemChanged);
 }
 
 void CSFQTListCtrl::ApplyColumnAlignment(QTableWidgetItem* item, int col) const

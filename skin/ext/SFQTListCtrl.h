@@ -250,6 +250,9 @@ private:
     void ApplyHeadings();
     // Takes the owner's mark off the row's items: the row shows its stripe again.
     void ClearRowMark(int row);
+    // Item changes go to OnWidgetItemChanged (on) or nowhere: connected only while routed,
+    // so that the owner's own changes cost no call of it.
+    void RouteEdits(bool on);
     void ApplyColumnAlignment(QTableWidgetItem* item, int col) const;
     void RowClicked(int row, int col);
     void CloseOpenEditor();
@@ -306,5 +309,6 @@ private:
     size_t m_nPartsAfterSweep;            // parts kept by the last ForgetDeadParts
     CSFQTHeldReports m_editReports;       // code-10 reports, held while m_pEditHold lives
     std::unique_ptr<CSFQTHeldReports::Hold> m_pEditHold;
-    bool m_bClosing;  // in the destructor: held reports go unsent
+    bool m_bClosing;     // in the destructor: held reports go unsent
+    bool m_bRowsMarked;  // SetRowColor has marked a row since the list was last emptied
 };

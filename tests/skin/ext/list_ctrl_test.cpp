@@ -20,6 +20,8 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QImage>
+#include <QItemSelection>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QScrollBar>
@@ -1036,6 +1038,62 @@ TEST_F(ListTest, DeleteSelectedRemovesTheSelectedAndListedRowsOnly)
     facade->GetSelectRow(left);
     EXPECT_TRUE(left.empty());
     EXPECT_TRUE(parent.messages.empty());
+}
+
+// A row counts as selected when any of its cells is, whatever ranges the selection is made of:
+// a lone cell, a block of cells over several rows, blocks that overlap, whole rows.
+TEST_F(ListTest, DeleteSelectedTakesEveryRowWithASelectedCell)
+{
+    AddRows({L"0", L"1", L"2", L"3", L"4", L"5", L"6", L"7", L"8", L"9"});
+    facade->SetSelectionStyle(2);
+    QAbstractItemModel* model = list->model();
+    QItemSelection selection;
+    selection.select(model->index(1, 3), model->index(1, 3));
+    selection.select(model->index(3, 2), model->index(5, 4));
+    selection.select(model->index(5, 0), model->index(6, 1));
+    selection.select(model->index(9, 0), model->index(9, 7));
+    list->selectionModel()->select(selection, QItemSelectionModel::Select);
+    std::set<int> selected;
+    facade->GetSelectRow(selected);
+    EXPECT_EQ(selected, (std::set<int>{1, 3, 4, 5, 6, 9}));
+
+    std::set<int> rows{8};
+    facade->DeleteSelectedItems(rows);
+    EXPECT_EQ(rows, (std::set<int>{1, 3, 4, 5, 6, 8, 9}));
+    ASSERT_EQ(facade->GetItemCount(), 3);
+    EXPECT_EQ(Text(0, 0) + Text(1, 0) + Text(2, 0), L"row0row2row7");
+    EXPECT_EQ(facade->GetItemData(2), 107u);
+}
+
+// The column-5 route ends with an insert or a double click on another column: a change the
+// owner did not make reports nothing then, and a new edit routes again.
+TEST_F(ListTest, ColumnFiveRouteEndsWithAnInsertOrADoubleClickElsewhere)
+{
+    const struct
+    {
+        const char* name;
+        std::function<void()> end;
+    } cases[] = {
+        {"InsertItem", [this] { facade->InsertItem(0, L"top"); }},
+        {"double click in column 2", [this] { DoubleClickCell(2, 2); }},
+    };
+    for (const auto& c : cases) {
+        MakeList();
+        AddRows({L"1", L"2", L"3", L"4"});
+        ArmColumnFiveEdit();
+        parent.messages.clear();
+        c.end();
+        Settle();
+        list->item(3, 5)->setText(QStringLiteral("not reported"));
+        Settle();
+        EXPECT_TRUE(parent.Codes(10).empty()) << c.name;
+        ArmColumnFiveEdit();
+        parent.messages.clear();
+        list->item(3, 5)->setText(QStringLiteral("reported"));
+        Settle();
+        ASSERT_EQ(parent.Codes(10).size(), 1u) << c.name;
+        EXPECT_EQ(parent.Codes(10)[0].record.iItem, 3) << c.name;
+    }
 }
 
 // The owner's selection takes whole rows: every cell of a listed row, none of the others.
