@@ -1354,8 +1354,9 @@ TEST_F(ListTest, IconsThatCannotBeReadAreNoIcons)
             std::chrono::seconds(5), [&] { facade->SetItemIcon(0, 1, path.c_str()); }, {fifo}));
         const QIcon icon = list->item(0, 1)->icon();
         EXPECT_EQ(!icon.isNull(), c.icon);
-        if (c.icon)
+        if (c.icon) {
             EXPECT_EQ(icon.pixmap(8, 8).toImage().pixelColor(4, 4), QColor(Qt::red));
+        }
     }
 }
 
