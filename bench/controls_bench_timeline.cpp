@@ -295,7 +295,9 @@ const ControlsBenchCase scroll(Case{"timeline scroll at zoom 100 and paint",
                                         return TimeFrames([&](int i) { b.Paint(100, ScrollOffset(i)); });
                                     }});
 
-// Loading the day: the 64 channels handed over one by one, made beforehand.
+// Loading the day: the 64 channels handed over one by one, made beforehand. Both sides
+// convert each start and end to local time once and index each day's bars for the paint's
+// culling; the control also keeps its copy of every channel, which GetChannel hands out.
 const ControlsBenchCase load(Case{"timeline AddChannel (a day a channel)",
                                   [](int n) {
                                       Timeline t(n, false);

@@ -22,10 +22,9 @@ void PlayProgressData::FileDays(const PlayProgressChannel& channel, PlayProgress
 {
     day->days.clear();
     for (const PlayProgressRecord& r : channel.records) {
-        const PlayProgressDate start = PlayProgressDate::FromTime(r.nStartTime);
-        const PlayProgressDate end = PlayProgressDate::FromTime(r.nEndTime);
-        const int from = SecondsOfDay(r.nStartTime);
-        const int to = SecondsOfDay(r.nEndTime);
+        int from = 0, to = 0;
+        const PlayProgressDate start = PlayProgressDate::FromTime(r.nStartTime, &from);
+        const PlayProgressDate end = PlayProgressDate::FromTime(r.nEndTime, &to);
         // On its start day a record that ends later runs to midnight; on its end day it runs
         // from midnight.
         day->days[start].Add(&r, from, end == start ? to : kSecondsPerDay);

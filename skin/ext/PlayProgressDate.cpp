@@ -28,13 +28,21 @@ std::int64_t DaysFromCivil(std::int64_t y, int m, int d)
 
 PlayProgressDate PlayProgressDate::FromTime(std::int64_t t)
 {
+    int seconds = 0;
+    return FromTime(t, &seconds);
+}
+
+PlayProgressDate PlayProgressDate::FromTime(std::int64_t t, int* pSecondsOfDay)
+{
     std::tm tm{};
     PlayProgressDate date;
+    *pSecondsOfDay = 0;
     if (!LocalTime(t, &tm))
         return date;
     date.nYear = tm.tm_year + 1900;
     date.nMonth = tm.tm_mon + 1;
     date.nDay = tm.tm_mday;
+    *pSecondsOfDay = tm.tm_hour * 3600 + tm.tm_min * 60 + tm.tm_sec;
     return date;
 }
 
@@ -42,10 +50,9 @@ std::int64_t PlayProgressDate::DayStart() const { return ::DayStart(nYear, nMont
 
 int SecondsOfDay(std::int64_t t)
 {
-    std::tm tm{};
-    if (!LocalTime(t, &tm))
-        return 0;
-    return tm.tm_hour * 3600 + tm.tm_min * 60 + tm.tm_sec;
+    int seconds = 0;
+    PlayProgressDate::FromTime(t, &seconds);
+    return seconds;
 }
 
 std::int64_t DayStart(int year, int month, int day)
@@ -60,10 +67,11 @@ std::int64_t DayStart(int year, int month, int day)
 
 std::int64_t SecondsFromDay(std::int64_t t, const PlayProgressDate& day)
 {
-    const PlayProgressDate date = PlayProgressDate::FromTime(t);
+    int seconds = 0;
+    const PlayProgressDate date = PlayProgressDate::FromTime(t, &seconds);
     const std::int64_t days =
         DaysFromCivil(date.nYear, date.nMonth, date.nDay) - DaysFromCivil(day.nYear, day.nMonth, day.nDay);
-    return days * 86400 + SecondsOfDay(t);
+    return days * 86400 + seconds;
 }
 
 std::int64_t TimeAtSecondsOfDay(const PlayProgressDate& day, std::int64_t seconds)

@@ -14,6 +14,8 @@ struct PlayProgressDate
     // The local date of t. A time before 1970 or one that cannot be converted gives
     // 1970-01-01 (the C library converts negative times; they are refused here on purpose).
     static PlayProgressDate FromTime(std::int64_t t);
+    // The same date and, in *pSecondsOfDay, what SecondsOfDay(t) gives, from one conversion.
+    static PlayProgressDate FromTime(std::int64_t t, int* pSecondsOfDay);
 
     // Local midnight of the date, as seconds since 1970 (daylight saving decided by the zone).
     std::int64_t DayStart() const;

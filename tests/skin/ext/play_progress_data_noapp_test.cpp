@@ -110,6 +110,39 @@ TEST(PlayProgressModel, DaylightSavingChangeKeepsLocalDays)
     EXPECT_EQ(SecondsOfDay(Utc(2024, 3, 31, 8)), 10 * 3600);
 }
 
+// Each end of a record is converted once for both its day and its clock: the two must come
+// from the same conversion at the very seconds of a change, and a refused time gives both
+// 1970-01-01 and 0.
+TEST(PlayProgressModel, BarsAtTheSecondsOfAClockChange)
+{
+    const ZoneScope zone("CET-1CEST,M3.5.0,M10.5.0/3");
+    const struct
+    {
+        int start, end;
+        PlayProgressDate day;
+        int from, to;
+    } cases[] = {
+        // 01:59:59 CET to 03:00:00 CEST: one second apart, an hour apart on the clock.
+        {Utc(2024, 3, 31, 0, 59, 59), Utc(2024, 3, 31, 1), {2024, 3, 31}, 7199, 3 * 3600},
+        // 02:30 CEST to 02:30 CET: an hour apart, the same on the clock.
+        {Utc(2024, 10, 27, 0, 30), Utc(2024, 10, 27, 1, 30), {2024, 10, 27}, 9000, 9000},
+        // Before 1970 the start counts as midnight of 1970-01-01; the end is 01:00:10 CET.
+        {-5, 10, {1970, 1, 1}, 0, 3610},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.day.nMonth << "-" << c.day.nDay);
+        Model m;
+        m.data.AddChannel(Channel(1, {{1, c.start, c.end, 2}}));
+        ASSERT_EQ(m.Dates(1), (std::vector<PlayProgressDate>{c.day}));
+        const PlayProgressDayFiling::Entry& bar = m.data.days.at(1).days.at(c.day).Entries().at(0);
+        EXPECT_EQ(bar.nFrom, c.from);
+        EXPECT_EQ(bar.nTo, c.to);
+    }
+    int seconds = 123;
+    EXPECT_EQ(PlayProgressDate::FromTime(-5, &seconds), (PlayProgressDate{1970, 1, 1}));
+    EXPECT_EQ(seconds, 0);
+}
+
 // ---- Channels, cursors and rows ---------------------------------------------------------
 
 TEST(PlayProgressModel, AddingAndRemovingChannels)
