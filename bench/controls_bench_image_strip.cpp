@@ -94,6 +94,8 @@ struct IconList
         list.setWrapping(false);
         list.setUniformItemSizes(true);
         list.setMouseTracking(true);
+        // The strip's bar stays along its bottom, also with nothing to scroll.
+        list.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         list.resize(kWidth, kHeight);
         list.show();
         const std::vector<std::wstring> names = Names(n);
@@ -105,20 +107,31 @@ struct IconList
         Flush();
     }
     // An item holds what the strip keeps of a clip: its picture, name, file, and the type and
-    // times its information panel shows.
+    // times its information panel shows; it joins the list once filled in, as each setData
+    // on an item in a list tells the view.
     void Add(const std::wstring& name)
     {
         const QString path = QString::fromStdWString(StillPath());
         QPixmap picture;
         picture.load(path);
-        auto* item = new QListWidgetItem(QIcon(picture), QString::fromStdWString(name), &list);
+        auto* item = new QListWidgetItem(QIcon(picture), QString::fromStdWString(name));
         item->setData(Qt::UserRole, path);
         item->setData(Qt::UserRole + 1, QStringLiteral("Motion"));
         item->setData(Qt::UserRole + 2, QStringLiteral("08:00:00"));
         item->setData(Qt::UserRole + 3, QStringLiteral("08:05:00"));
+        list.addItem(item);
     }
     QListWidget list;
 };
+
+// The plain list lays its items out again on a zero-time timer and repaints only a turn of
+// the event loop later: after a change both sides run the loop until what they show is up to
+// date, so that each pays for its repaint.
+void Settle()
+{
+    Flush();
+    Flush();
+}
 
 void MovesOver(QWidget* target, int width)
 {
@@ -138,7 +151,7 @@ const ControlsBenchCase addItems({"strip AddItem",
                                       for (const std::wstring& name : names)
                                           s.strip->AddItem(StillPath().c_str(), name.c_str(), L"Motion",
                                                            L"08:00:00", L"08:05:00");
-                                      Flush();
+                                      Settle();
                                       return watch.Seconds();
                                   },
                                   [](int n) {
@@ -147,7 +160,7 @@ const ControlsBenchCase addItems({"strip AddItem",
                                       const StopWatch watch;
                                       for (const std::wstring& name : names)
                                           l.Add(name);
-                                      Flush();
+                                      Settle();
                                       return watch.Seconds();
                                   }});
 
@@ -215,14 +228,14 @@ const ControlsBenchCase clearItems({"strip ClearItems",
                                         Strip s(n);
                                         const StopWatch watch;
                                         s.strip->ClearItems();
-                                        Flush();
+                                        Settle();
                                         return watch.Seconds();
                                     },
                                     [](int n) {
                                         IconList l(n);
                                         const StopWatch watch;
                                         l.list.clear();
-                                        Flush();
+                                        Settle();
                                         return watch.Seconds();
                                     }});
 
@@ -237,7 +250,7 @@ const ControlsBenchCase
                        const StopWatch watch;
                        for (int i = n / 2; i < n / 2 + kDeleted; ++i)
                            s.strip->DelByItemName(names[static_cast<std::size_t>(i)].c_str());
-                       Flush();
+                       Settle();
                        return watch.Seconds();
                    },
                    [](int n) {
@@ -250,7 +263,7 @@ const ControlsBenchCase
                            if (!found.isEmpty())
                                delete found.first();
                        }
-                       Flush();
+                       Settle();
                        return watch.Seconds();
                    }});
 

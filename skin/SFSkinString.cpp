@@ -250,10 +250,16 @@ QPixmap LoadPictureFile(const QString& filePath, const char* what)
     QByteArray data;
     if (!ReadWholeFile(filePath, what, data))
         return QPixmap();
+    return DecodePictureFile(filePath, data);
+}
+
+QPixmap DecodePictureFile(const QString& filePath, const QByteArray& data)
+{
     // Skin pictures are PNG files: read one straight with the built-in reader, so that no
     // image plugin is loaded only to be asked whether it knows the file.
     if (HasPngSuffix(filePath)) {
-        QBuffer buffer(&data);
+        QBuffer buffer;
+        buffer.setData(data);
         buffer.open(QIODevice::ReadOnly);
         QImageReader png(&buffer, "png");
         png.setAutoDetectImageFormat(false);

@@ -94,6 +94,10 @@ bool ReadWholeFile(const QString& path, const char* what, QByteArray& bytes);
 // through LoadSkinPicture.
 QPixmap LoadPictureFile(const QString& filePath, const char* what = "picture");
 
+// The picture LoadPictureFile makes of data, the bytes read from the file at filePath (whose
+// name picks the decoder to try first).
+QPixmap DecodePictureFile(const QString& filePath, const QByteArray& data);
+
 // Points movie at the animation in the file at filePath, read whole with ReadWholeFile and
 // played from memory (a buffer the movie owns, replaced at the next call). A file that is
 // not read leaves the movie nothing to play: it is not valid, as for a missing file.

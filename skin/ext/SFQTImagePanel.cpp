@@ -91,7 +91,7 @@ BOOL CSFQTImagePanel::AddItem(const wchar_t* path, const wchar_t* name, const wc
     item.type = WideToQString(type);
     item.start = WideToQString(start);
     item.end = WideToQString(end);
-    item.picture = LoadPictureFile(WideToQString(item.path));
+    item.picture = LoadPicture(WideToQString(item.path));
     m_items.push_back(std::move(item));
     UpdateScrollRange();
     update();
@@ -102,6 +102,7 @@ void CSFQTImagePanel::ClearItems()
 {
     m_items.clear();
     m_keys.clear();
+    ForgetLastPicture();
     m_nHover = -1;
     m_nSelected = -1;
     UpdateScrollRange();
@@ -229,6 +230,29 @@ void CSFQTImagePanel::LayOut()
 }
 
 void CSFQTImagePanel::UpdateScrollRange() { m_pScrollBar->setRange(0, m_layout.ScrollMaximum(GetCount())); }
+
+QPixmap CSFQTImagePanel::LoadPicture(const QString& path)
+{
+    QByteArray data;
+    if (!ReadWholeFile(path, "picture", data))
+        return QPixmap();
+    // A strip often shows one picture for many items (a camera's still): the same bytes
+    // under the same path decode to the same picture, so those items share one copy, which
+    // spares decoding it again and freeing every copy on ClearItems.
+    if (path == m_lastPicturePath && data == m_lastPictureData)
+        return m_lastPicture;
+    m_lastPicture = DecodePictureFile(path, data);
+    m_lastPicturePath = path;
+    m_lastPictureData = std::move(data);
+    return m_lastPicture;
+}
+
+void CSFQTImagePanel::ForgetLastPicture()
+{
+    m_lastPicturePath.clear();
+    m_lastPictureData.clear();
+    m_lastPicture = QPixmap();
+}
 
 std::wstring CSFQTImagePanel::ItemKey(const std::wstring& path, const std::wstring& name)
 {

@@ -10,6 +10,7 @@
 #include "skin/ext/SFImagePanelLayout.h"
 #include "skin/ext/SFInterfaceExt.h"
 
+#include <QByteArray>
 #include <QColor>
 #include <QPixmap>
 #include <QString>
@@ -84,6 +85,10 @@ private:
     void UpdateScrollRange();
     bool IsItem(int index) const { return index >= 0 && index < static_cast<int>(m_items.size()); }
     int ItemAt(const QPoint& pt) const;
+    // The picture of the file at path, read with ReadWholeFile each time; shared with the
+    // item added before when the file's bytes are the same.
+    QPixmap LoadPicture(const QString& path);
+    void ForgetLastPicture();
     // The key of an item's path and name in m_keys.
     static std::wstring ItemKey(const std::wstring& path, const std::wstring& name);
 
@@ -96,4 +101,8 @@ private:
     CSFImagePanelLayout m_layout;
     QScrollBar* m_pScrollBar;
     std::wstring m_hotPath;
+    // The last picture file read by AddItem, its bytes and its picture (LoadPicture).
+    QString m_lastPicturePath;
+    QByteArray m_lastPictureData;
+    QPixmap m_lastPicture;
 };

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFile>
 #include <QImage>
 #include <QPointer>
 #include <QScrollBar>
@@ -669,6 +670,42 @@ TEST_F(ImagePanelTest, PicturesThatCannotBeReadAreMissingPictures)
     EXPECT_EQ(shot.pixelColor(Centre(0)), colours[0]);
     for (int i = 1; i < 4; ++i)
         EXPECT_EQ(shot.pixelColor(Centre(i)), kWhite) << i;
+}
+
+// Every item shows its file as it was when it was added, also where items share one path
+// and the file changes, goes and comes back between them.
+TEST_F(ImagePanelTest, EachItemShowsItsFileAsItWasWhenAdded)
+{
+    ASSERT_NE(strip, nullptr);
+    const QString shared = QString::fromStdString(dir / "shared.png");
+    const std::wstring path = shared.toStdWString();
+    const auto write = [&](const QColor& colour) {
+        QImage img(16, 12, QImage::Format_RGB32);
+        img.fill(colour);
+        ASSERT_TRUE(img.save(shared));
+    };
+    const auto add = [&](int i) {
+        ASSERT_EQ(strip->AddItem(path.c_str(), Name(i).c_str(), L"", L"", L""), TRUE);
+    };
+    write(colours[0]);
+    add(0);
+    add(1);
+    write(colours[1]);
+    add(2);
+    ASSERT_TRUE(QFile::remove(shared));
+    add(3);
+    write(colours[1]);
+    add(4);
+    write(colours[2]);
+    add(5);
+    const QColor expected[] = {colours[0], colours[0], colours[1], kWhite, colours[1], colours[2]};
+    ASSERT_EQ(strip->GetCount(), 6);
+    const QImage shot = Shot();
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(shot.pixelColor(Centre(i)), expected[i]) << i;
+    strip->ClearItems();
+    add(6);
+    EXPECT_EQ(Shot().pixelColor(Centre(0)), colours[2]);
 }
 
 // An owner that closes the strip when asked to play touches no freed strip.
