@@ -22,7 +22,7 @@ CSFQTDialog::CSFQTDialog(ISFDialogEvent* pEvent, QWidget* parent, int flags)
     : CSFQTSkinWindow(pEvent, parent, Qt::WindowFlags::fromInt(flags), -1),
       m_nTitleAlign(0),
       m_titleColor(Qt::black),
-      m_pModalResult(nullptr)
+      m_pModalResult()
 {
     setWindowFlags(kDialogFlags);
     ConnectTitleActions();
@@ -44,9 +44,10 @@ int CSFQTDialog::DoModalDlg()
     setWindowModality(Qt::ApplicationModal);
     setModal(true);
     const CSFQTDeleteGuard guard(this);
-    int result = QDialog::Rejected;
-    int* const outer = m_pModalResult;
-    m_pModalResult = &result;
+    // Shared with the dialog while it runs, so that it outlives a dialog destroyed in the run.
+    const auto result = std::make_shared<int>(QDialog::Rejected);
+    const std::shared_ptr<int> outer = m_pModalResult;
+    m_pModalResult = result;
     if (Sink())
         Sink()->Dlg_OnInitDialog(false);
     if (!guard.IsDeleted()) {
@@ -54,11 +55,11 @@ int CSFQTDialog::DoModalDlg()
         const int ran = exec();
         // A dialog destroyed during the run leaves the result its last OK or Cancel wrote.
         if (!guard.IsDeleted()) {
-            result = ran;
+            *result = ran;
             m_pModalResult = outer;
         }
     }
-    return result == 0 ? 2 : result;
+    return *result == 0 ? 2 : *result;
 }
 
 void CSFQTDialog::DoOK() { accept(); }
@@ -145,7 +146,7 @@ const CSFQTSkinFrame::PictureTriple* CSFQTDialog::TitlePictures() const { return
 
 void CSFQTDialog::accept()
 {
-    int* const modalResult = m_pModalResult;
+    const std::shared_ptr<int> modalResult = m_pModalResult;
     const CSFQTDeleteGuard guard(this);
     if (Sink())
         Sink()->Dlg_OnOK();
@@ -157,7 +158,7 @@ void CSFQTDialog::accept()
 
 void CSFQTDialog::reject()
 {
-    int* const modalResult = m_pModalResult;
+    const std::shared_ptr<int> modalResult = m_pModalResult;
     const CSFQTDeleteGuard guard(this);
     if (Sink())
         Sink()->Dlg_OnCancel();

@@ -9,6 +9,8 @@
 
 #include <QDialog>
 
+#include <memory>
+
 class CSFQTDialog : public CSFQTSkinWindow<CSFQTDialog, QDialog>
 {
     Q_OBJECT
@@ -79,6 +81,6 @@ private:
     // Title-button pictures of buttons 1..4 (index button - 1): normal, hover, pressed.
     QPixmap m_buttonPictures[4][3];
     QColor m_titleColor;
-    // The running modal run's result, which lives on DoModalDlg's stack; NULL outside a run.
-    int* m_pModalResult;
+    // The running modal run's result, shared with DoModalDlg; empty outside a run.
+    std::shared_ptr<int> m_pModalResult;
 };

@@ -129,10 +129,12 @@ TEST(ImagePanelLayout, FirstThumbnailReachingAPoint)
         SCOPED_TRACE(testing::Message() << "x " << c.x << " scroll " << c.scroll);
         EXPECT_EQ(c.layout.FirstReaching(c.x, c.count, c.scroll), c.first);
         // It agrees with the row's own places.
-        if (c.first < c.count)
+        if (c.first < c.count) {
             EXPECT_GE(c.layout.ThumbRect(c.first, c.count, c.scroll).right(), c.x);
-        if (c.first > 0)
+        }
+        if (c.first > 0) {
             EXPECT_LT(c.layout.ThumbRect(c.first - 1, c.count, c.scroll).right(), c.x);
+        }
     }
     EXPECT_EQ(overlapping.HitTest(QPoint(60, 33), 30, 0), 0);  // the first of two that overlap
     EXPECT_EQ(layout.HitTest(QPoint(300, 33), 100000, 8299000), 99991);
@@ -201,8 +203,9 @@ TEST(ImagePanelLayout, HostileSkinNumbersDoNotWrap)
         const int held = std::clamp(c.width, -16777215, 16777215);
         EXPECT_EQ(first.size(), QSize(held, held));
         // The second thumbnail lies after the first, never wrapped round to the left.
-        if (c.width == kMax || c.gap == kMax)
+        if (c.width == kMax || c.gap == kMax) {
             EXPECT_FALSE(layout.IsThumbShown(layout.ThumbRect(1, c.count, 0)));
+        }
         (void)layout.HitTest(QPoint(300, 33), c.count, 0);
         (void)layout.ThumbRect(c.count - 1, c.count, kMax);
     }
