@@ -39,25 +39,14 @@ public:
     std::vector<std::pair<int, int>> events;
 };
 
-// Ends the combo's life from inside the first report; every report after that is a fault.
+// Hands each report to the owner's reactor, which may end the combo's life from inside the
+// first; every report after that is a fault.
 class EndingSink : public ISFComboBoxEvent
 {
 public:
-    void SelectChanged(int, int) override
-    {
-        if (ended) {
-            ++heardAfter;
-            return;
-        }
-        testutil::EndControl(how, combo, panel);
-        ended = true;
-    }
+    void SelectChanged(int, int) override { reactor.Heard("select"); }
 
-    testutil::OwnerReaction how = testutil::OwnerReaction::DeleteControl;
-    QPointer<QWidget> combo;
-    QPointer<QWidget> panel;
-    bool ended = false;
-    int heardAfter = 0;
+    testutil::OwnerReactor reactor;
 };
 
 CSFQTComboBox* Impl(CSFComboBox* combo) { return dynamic_cast<CSFQTComboBox*>(combo); }
@@ -455,7 +444,7 @@ TEST(ComboBoxOwner, TheOwnerMayEndTheComboFromTheChoice)
         for (testutil::OwnerReaction how : testutil::kOwnerReactions) {
             SCOPED_TRACE(std::string(fromList ? "list " : "key ") + testutil::ReactionName(how));
             EndingSink sink;
-            QWidget* panel = new QWidget;
+            QPointer<QWidget> panel = new QWidget;
             panel->resize(300, 100);
             CSFComboBox* combo = SF_CreateComboBox(&sink);
             combo->Create(0x50010000, Rect(10, 10, 90, 34), panel, 154);
@@ -465,9 +454,8 @@ TEST(ComboBoxOwner, TheOwnerMayEndTheComboFromTheChoice)
             ASSERT_TRUE(QTest::qWaitForWindowActive(panel));
             CSFQTComboBox* w = Impl(combo);
             w->setFocus();
-            sink.combo = w;
-            sink.panel = panel;
-            sink.how = how;
+            QPointer<QWidget> control(w);
+            sink.reactor.Arm(how, w, panel, "select");
 
             // Pressed, not released: the combo may be gone by then.
             if (fromList) {
@@ -488,10 +476,10 @@ TEST(ComboBoxOwner, TheOwnerMayEndTheComboFromTheChoice)
                 QTest::keyPress(w, Qt::Key_Down);
             }
             QApplication::processEvents();
-            EXPECT_TRUE(sink.ended);
-            EXPECT_TRUE(sink.combo.isNull());
-            EXPECT_EQ(sink.heardAfter, 0);
-            delete sink.panel.data();
+            EXPECT_TRUE(sink.reactor.Fired());
+            EXPECT_TRUE(control.isNull());
+            EXPECT_EQ(sink.reactor.HeardAfter(), 0);
+            delete panel.data();
         }
     }
 }

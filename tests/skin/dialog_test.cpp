@@ -927,18 +927,13 @@ TEST(DialogOwner, TheOwnerMayEndTheDialogFromItsReports)
                          (c.okFirst ? "after OK " : "") + testutil::ReactionName(how));
             TestSkin skin;
             EndingSink sink;
-            QWidget* panel = new QWidget;
+            QPointer<QWidget> panel = new QWidget;
             CSFDialog* dlg = SF_CreateDialog(&sink, panel, 0);
             ASSERT_NE(dlg, nullptr);
             QPointer<QWidget> w = static_cast<QWidget*>(dlg->GetUIWnd());
             dlg->SetSkin(&skin.style);
             dlg->MoveWindow(50, 50, 358, 250);
-            sink.on = c.on;
-            sink.how = how;
-            sink.okFirst = c.okFirst;
-            sink.window = dlg;
-            sink.destroy = SF_DestroyDialog;
-            sink.panel = panel;
+            sink.Arm(how, dlg, SF_DestroyDialog, panel, c.on, c.okFirst);
 
             const auto act = [&] {
                 if (c.id)
@@ -952,14 +947,14 @@ TEST(DialogOwner, TheOwnerMayEndTheDialogFromItsReports)
             } else {
                 w->show();
                 act();
-                PumpUntil([&] { return sink.ended; }, 5000);
+                PumpUntil([&] { return sink.reactor.Fired(); }, 5000);
             }
             QApplication::processEvents();
-            EXPECT_TRUE(sink.ended);
+            EXPECT_TRUE(sink.reactor.Fired());
             EXPECT_TRUE(sink.destroyed);
             EXPECT_TRUE(w.isNull());
-            EXPECT_EQ(sink.heardAfter, 0);
-            delete sink.panel.data();
+            EXPECT_EQ(sink.reactor.HeardAfter(), 0);
+            delete panel.data();
         }
     }
 }

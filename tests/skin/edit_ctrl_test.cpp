@@ -78,33 +78,17 @@ public:
     int depth = 0;
 };
 
-// Ends the field's life from inside the report named on; every report after that is a fault.
+// Hands the field's reports to the owner's reactor, which may end the field's life from inside
+// one: "T" (the text changed), "E" (Enter) or "F" (editing finished). Every report after that
+// is a fault.
 class EndingSink : public ISFEditCtrlEvent
 {
 public:
-    void EDIT_OnTextChange(UINT, wchar_t*) override { Heard('T'); }
-    void EDIT_OnEnterPressed(UINT, wchar_t*) override { Heard('E'); }
-    void EDIT_OnEditingFinished(UINT, wchar_t*) override { Heard('F'); }
+    void EDIT_OnTextChange(UINT, wchar_t*) override { reactor.Heard("T"); }
+    void EDIT_OnEnterPressed(UINT, wchar_t*) override { reactor.Heard("E"); }
+    void EDIT_OnEditingFinished(UINT, wchar_t*) override { reactor.Heard("F"); }
 
-    char on = 0;  // the report to end the field in; 0 while the field is set up
-    OwnerReaction how = OwnerReaction::DeleteControl;
-    QPointer<QWidget> field;
-    QPointer<QWidget> panel;
-    bool ended = false;
-    int heardAfter = 0;
-
-private:
-    void Heard(char kind)
-    {
-        if (ended) {
-            ++heardAfter;
-            return;
-        }
-        if (kind != on)
-            return;
-        testutil::EndControl(how, field, panel);
-        ended = true;
-    }
+    testutil::OwnerReactor reactor;  // armed once the field is set up
 };
 
 QLineEdit* Widget(CSFEditCtrl* edit) { return dynamic_cast<QLineEdit*>(edit); }
@@ -613,7 +597,7 @@ TEST(EditCtrlOwner, TheOwnerMayEndTheFieldFromEachReport)
             SCOPED_TRACE(std::string(1, c.on) + " key " + std::to_string(c.key) + " " +
                          testutil::ReactionName(how));
             EndingSink sink;
-            QWidget* panel = new QWidget;
+            QPointer<QWidget> panel = new QWidget;
             panel->resize(300, 100);
             CSFEditCtrl* edit = SF_CreateEditCtrl(&sink);
             edit->Create(WS_VISIBLE, Rect(10, 10, 110, 40), panel, 148, false);
@@ -623,17 +607,15 @@ TEST(EditCtrlOwner, TheOwnerMayEndTheFieldFromEachReport)
             panel->activateWindow();
             ASSERT_TRUE(QTest::qWaitForWindowActive(panel));
             Widget(edit)->setFocus(Qt::MouseFocusReason);
-            sink.field = Widget(edit);
-            sink.panel = panel;
-            sink.on = c.on;
-            sink.how = how;
+            QPointer<QWidget> field = Widget(edit);
+            sink.reactor.Arm(how, field, panel, std::string(1, c.on));
 
             QTest::keyPress(Widget(edit), c.key);
             QApplication::processEvents();
-            EXPECT_TRUE(sink.ended);
-            EXPECT_TRUE(sink.field.isNull());
-            EXPECT_EQ(sink.heardAfter, 0);
-            delete sink.panel.data();
+            EXPECT_TRUE(sink.reactor.Fired());
+            EXPECT_TRUE(field.isNull());
+            EXPECT_EQ(sink.reactor.HeardAfter(), 0);
+            delete panel.data();
         }
     }
 }

@@ -347,18 +347,14 @@ TEST(MainWindowOwner, TheOwnerMayEndTheWindowFromItsReports)
             SCOPED_TRACE(std::string(c.on) + " " + testutil::ReactionName(how));
             TestSkin skin;
             EndingSink sink;
-            QWidget* panel = new QWidget;
+            QPointer<QWidget> panel = new QWidget;
             CSFDialog* frame = SF_CreateMainWindow(&sink, panel);
             ASSERT_NE(frame, nullptr);
             QPointer<QWidget> w = static_cast<QWidget*>(frame->GetUIWnd());
             frame->SetSkin(&skin.style);
             frame->MoveWindow(10, 10, 400, 300);
             panel->show();
-            sink.on = c.on;
-            sink.how = how;
-            sink.window = frame;
-            sink.destroy = SF_DestroyMainWindow;
-            sink.panel = panel;
+            sink.Arm(how, frame, SF_DestroyMainWindow, panel, c.on);
 
             if (c.id) {
                 CSFCustomEvent e(WM_COMMAND, 0, 0, c.id);
@@ -366,13 +362,13 @@ TEST(MainWindowOwner, TheOwnerMayEndTheWindowFromItsReports)
             } else {
                 frame->SetDlgTimer(3, 0);
             }
-            PumpUntil([&] { return sink.ended; }, 5000);
+            PumpUntil([&] { return sink.reactor.Fired(); }, 5000);
             Drain();
-            EXPECT_TRUE(sink.ended);
+            EXPECT_TRUE(sink.reactor.Fired());
             EXPECT_TRUE(sink.destroyed);
             EXPECT_TRUE(w.isNull());
-            EXPECT_EQ(sink.heardAfter, 0);
-            delete sink.panel.data();
+            EXPECT_EQ(sink.reactor.HeardAfter(), 0);
+            delete panel.data();
         }
     }
 }

@@ -73,34 +73,61 @@ inline void EndControl(OwnerReaction reaction, QPointer<QWidget> control, QPoint
     }
 }
 
-// Carries the armed reaction out once, at the notification named trigger.
+// Carries the armed reaction out once, at the notification named trigger, and counts what the
+// owner hears after that (every such notification is a fault). Notifications heard while the
+// reaction is under way (inside a deletion or the modal run) are neither answered nor counted.
 class OwnerReactor
 {
 public:
-    void Arm(OwnerReaction reaction, QWidget* control, QWidget* panel, std::string trigger)
+    // deleteControl, where given, is how the owner deletes the control (a control with its own
+    // destroy entry); first, where given, is what the owner does in the notification before it
+    // ends the control (ending a modal run with OK, say).
+    void Arm(OwnerReaction reaction, QWidget* control, QWidget* panel, std::string trigger,
+             std::function<void()> deleteControl = {}, std::function<void()> first = {})
     {
         m_reaction = reaction;
         m_control = control;
         m_panel = panel;
         m_trigger = std::move(trigger);
+        m_deleteControl = std::move(deleteControl);
+        m_first = std::move(first);
         m_armed = true;
+        m_fired = false;
+        m_heardAfter = 0;
     }
 
     // Called by the owner's sink with the name of each notification it hears.
     void Heard(const std::string& what)
     {
+        if (m_fired) {
+            ++m_heardAfter;
+            return;
+        }
         if (!m_armed || what != m_trigger)
             return;
         m_armed = false;
-        EndControl(m_reaction, m_control, m_panel);
+        if (m_first)
+            m_first();
+        if (m_reaction == OwnerReaction::DeleteControl && m_deleteControl)
+            m_deleteControl();
+        else
+            EndControl(m_reaction, m_control, m_panel);
+        m_fired = true;
     }
+
+    bool Fired() const { return m_fired; }
+    int HeardAfter() const { return m_heardAfter; }
 
 private:
     OwnerReaction m_reaction = OwnerReaction::DeleteControl;
     QPointer<QWidget> m_control;
     QPointer<QWidget> m_panel;
     std::string m_trigger;
+    std::function<void()> m_deleteControl;
+    std::function<void()> m_first;
     bool m_armed = false;
+    bool m_fired = false;
+    int m_heardAfter = 0;
 };
 
 // The panel a control sits in: a window that hands each command its children send it to the

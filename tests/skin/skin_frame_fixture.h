@@ -103,48 +103,36 @@ SF_BEGIN_MSGMAP(RecordingSink)
     SF_ON_COMMAND(7, OnCommandSeven)
 SF_END_MSGMAP()
 
-// Ends the window's life from inside the report named on, as an owner's OK or Close handler
-// does: "ok", "cancel", "timer" or "map7" (the map's handler of command 7). okFirst makes the
-// owner end a modal run with OK just before. Every report after the end is a fault.
+// Hands the window's reports to the owner's reactor, which may end the window's life from
+// inside one, as an owner's OK or Close handler does: "ok", "cancel", "timer" or "map7" (the
+// map's handler of command 7). Every report after the end is a fault.
 class EndingSink : public ISFDialogEvent
 {
 public:
     SF_DECLARE_MSGMAP()
 
     BOOL Dlg_OnInitDialog(bool) override { return TRUE; }
-    void Dlg_OnOK() override { Heard("ok"); }
-    void Dlg_OnCancel() override { Heard("cancel"); }
-    void OnDlgTimer(UINT) override { Heard("timer"); }
-    void OnCommandSeven() { Heard("map7"); }
+    void Dlg_OnOK() override { reactor.Heard("ok"); }
+    void Dlg_OnCancel() override { reactor.Heard("cancel"); }
+    void OnDlgTimer(UINT) override { reactor.Heard("timer"); }
+    void OnCommandSeven() { reactor.Heard("map7"); }
     void Dlg_Destroy() override { destroyed = true; }
 
-    std::string on;
-    testutil::OwnerReaction how = testutil::OwnerReaction::DeleteControl;
-    bool okFirst = false;
-    CSFDialog* window = nullptr;
-    void (*destroy)(CSFDialog*) = nullptr;  // the destroy entry of the window's kind
-    QPointer<QWidget> panel;                // the window's parent
-    bool ended = false;
-    bool destroyed = false;
-    int heardAfter = 0;
-
-private:
-    void Heard(const std::string& kind)
+    // Arms the reactor for window, whose parent is panel: deleting the control is the destroy
+    // entry of the window's kind, and okFirst makes the owner end a modal run with OK just before.
+    void Arm(testutil::OwnerReaction how, CSFDialog* window, void (*destroy)(CSFDialog*), QWidget* panel,
+             const std::string& on, bool okFirst = false)
     {
-        if (ended) {
-            ++heardAfter;
-            return;
-        }
-        if (kind != on)
-            return;
-        if (okFirst)
-            window->MFCOK();
-        if (how == testutil::OwnerReaction::DeleteControl)
-            destroy(window);
-        else
-            testutil::EndControl(how, nullptr, panel);
-        ended = true;
+        reactor.Arm(
+            how, static_cast<QWidget*>(window->GetUIWnd()), panel, on, [window, destroy] { destroy(window); },
+            [window, okFirst] {
+                if (okFirst)
+                    window->MFCOK();
+            });
     }
+
+    testutil::OwnerReactor reactor;
+    bool destroyed = false;
 };
 
 SF_BEGIN_MSGMAP(EndingSink)

@@ -489,35 +489,17 @@ TEST_F(SkinMenu, CreateGivesAParentAndKeepsItAPopup)
 
 }  // namespace
 
-// Ends the life of a view or a menu from inside the report named on; every report after that
-// is a fault.
+// Hands the view's size and press reports to the owner's reactor, which may end the view's
+// life from inside one; every report after that is a fault.
 class EndingViewSink : public ISFViewEvent
 {
 public:
-    void OnSize(UINT, int, int) override { Heard("size"); }
-    void OnLButtonDown(UINT, POINT) override { Heard("down"); }
+    void OnSize(UINT, int, int) override { reactor.Heard("size"); }
+    void OnLButtonDown(UINT, POINT) override { reactor.Heard("down"); }
     void OnDestroy() override { destroyed = true; }
 
-    std::string on;  // empty while the view is set up
-    testutil::OwnerReaction how = testutil::OwnerReaction::DeleteControl;
-    QPointer<QWidget> control;
-    QPointer<QWidget> panel;
-    bool ended = false;
+    testutil::OwnerReactor reactor;  // armed once the view is set up
     bool destroyed = false;
-    int heardAfter = 0;
-
-private:
-    void Heard(const std::string& kind)
-    {
-        if (ended) {
-            ++heardAfter;
-            return;
-        }
-        if (kind != on)
-            return;
-        testutil::EndControl(how, control, panel);
-        ended = true;
-    }
 };
 
 // An owner may end the view, or the panel it sits in, from inside its size and press reports:
@@ -537,46 +519,38 @@ TEST(ViewOwner, TheOwnerMayEndTheViewFromItsReports)
         for (testutil::OwnerReaction how : testutil::kOwnerReactions) {
             SCOPED_TRACE(std::string(c.on) + " " + testutil::ReactionName(how));
             EndingViewSink sink;
-            QWidget* panel = new QWidget;
+            QPointer<QWidget> panel = new QWidget;
             panel->resize(400, 300);
             CSFView* view = SF_CreateView(&sink);
             view->Create(nullptr, L"Page", WS_VISIBLE, Rect(0, 0, 99, 99), panel, 144);
             view->SetRoundCornerRadius(4);
             panel->show();
             ASSERT_TRUE(QTest::qWaitForWindowExposed(panel));
-            sink.control = dynamic_cast<QWidget*>(view);
-            sink.panel = panel;
-            sink.how = how;
-            sink.on = c.on;
+            QPointer<QWidget> control = dynamic_cast<QWidget*>(view);
+            sink.reactor.Arm(how, control, panel, c.on);
 
             c.act(view);
             QApplication::processEvents();
-            EXPECT_TRUE(sink.ended);
-            EXPECT_TRUE(sink.control.isNull());
+            EXPECT_TRUE(sink.reactor.Fired());
+            EXPECT_TRUE(control.isNull());
             EXPECT_TRUE(sink.destroyed);
-            EXPECT_EQ(sink.heardAfter, 0);
-            delete sink.panel.data();
+            EXPECT_EQ(sink.reactor.HeardAfter(), 0);
+            delete panel.data();
         }
     }
 }
 
+// Hands each choice to the owner's reactor, which may end the menu's life from inside the first.
 class EndingMenuSink : public ISFMenuEvent
 {
 public:
     void Menu_OnAction(int id) override
     {
         ids.push_back(id);
-        if (ids.size() > 1)
-            return;
-        if (how == testutil::OwnerReaction::DeleteControl)
-            SF_DestroyMenu(menu);
-        else
-            testutil::EndControl(how, nullptr, panel);
+        reactor.Heard("choice");
     }
 
-    testutil::OwnerReaction how = testutil::OwnerReaction::DeleteControl;
-    CSFMenu* menu = nullptr;
-    QPointer<QWidget> panel;
+    testutil::OwnerReactor reactor;
     std::vector<int> ids;
 };
 
@@ -588,7 +562,7 @@ TEST(MenuOwner, TheOwnerMayEndTheMenuFromTheChoice)
     for (testutil::OwnerReaction how : testutil::kOwnerReactions) {
         SCOPED_TRACE(testutil::ReactionName(how));
         EndingMenuSink sink;
-        QWidget* panel = new QWidget;
+        QPointer<QWidget> panel = new QWidget;
         panel->resize(200, 100);
         panel->show();
         CSFMenu* menu = SF_CreateMenu(&sink);
@@ -596,9 +570,7 @@ TEST(MenuOwner, TheOwnerMayEndTheMenuFromTheChoice)
         menu->AddAction(L"Help", 151);
         QAction* about = static_cast<QAction*>(menu->AddAction(L"About", 152));
         QPointer<CSFQTMenu> qmenu = dynamic_cast<CSFQTMenu*>(menu);
-        sink.menu = menu;
-        sink.panel = panel;
-        sink.how = how;
+        sink.reactor.Arm(how, qmenu.data(), panel, "choice", [menu] { SF_DestroyMenu(menu); });
         menu->Popup(100, 80);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(qmenu));
 
@@ -608,6 +580,6 @@ TEST(MenuOwner, TheOwnerMayEndTheMenuFromTheChoice)
         QApplication::processEvents();
         EXPECT_EQ(sink.ids, std::vector<int>{152});
         EXPECT_TRUE(qmenu.isNull());
-        delete sink.panel.data();
+        delete panel.data();
     }
 }

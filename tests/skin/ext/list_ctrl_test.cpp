@@ -229,6 +229,19 @@ protected:
         ASSERT_EQ(parent.Codes(10).size(), edits);
     }
 
+    // Opens the column-5 editor of row 1 as the user does (a double click on the cell made
+    // editable) and types text into it, leaving the edit to be committed or given up; null if
+    // no editor opened.
+    QLineEdit* TypeIntoColumnFive(const char* text)
+    {
+        facade->SetItemEditable(1, 5);
+        DoubleClickCell(1, 5);
+        QLineEdit* editor = list->viewport()->findChild<QLineEdit*>();
+        if (editor)
+            QTest::keyClicks(editor, text);
+        return editor;
+    }
+
     QPoint CellCentre(int row, int col) const
     {
         return list->visualRect(list->model()->index(row, col)).center();
@@ -670,11 +683,8 @@ TEST_F(ListTest, DoubleClickOnAnEditorColumnLeavesAnEditorOpenUntilTheNextDouble
 TEST_F(ListTest, ColumnFiveEditReportsTheUsersChangeOnly)
 {
     AddRows({L"1", L"2", L"3"});
-    facade->SetItemEditable(1, 5);
-    DoubleClickCell(1, 5);
-    QLineEdit* editor = list->viewport()->findChild<QLineEdit*>();
+    QLineEdit* editor = TypeIntoColumnFive("typed");
     ASSERT_NE(editor, nullptr);
-    QTest::keyClicks(editor, "typed");
     QTest::keyClick(editor, Qt::Key_Return);
     Settle();  // the editor hands its text over once its key is handled
     EXPECT_EQ(Text(1, 5), L"typed");
@@ -696,11 +706,8 @@ TEST_F(ListTest, ColumnFiveEditReportsTheUsersChangeOnly)
 TEST_F(ListTest, DoubleClickReportComesBeforeTheColumnFiveEditBegins)
 {
     AddRows({L"1", L"2", L"3"});
-    facade->SetItemEditable(1, 5);
-    DoubleClickCell(1, 5);
-    QLineEdit* editor = list->viewport()->findChild<QLineEdit*>();
+    QLineEdit* editor = TypeIntoColumnFive("first");
     ASSERT_NE(editor, nullptr);
-    QTest::keyClicks(editor, "first");
     QTest::keyClick(editor, Qt::Key_Return);
     Settle();
     ASSERT_EQ(Text(1, 5), L"first");
@@ -731,11 +738,8 @@ TEST_F(ListTest, DoubleClickReportComesBeforeTheColumnFiveEditBegins)
 TEST_F(ListTest, ColumnFiveEditCommittedByAClickIsReportedBeforeTheClick)
 {
     AddRows({L"1", L"2", L"3"});
-    facade->SetItemEditable(1, 5);
-    DoubleClickCell(1, 5);
-    QLineEdit* editor = list->viewport()->findChild<QLineEdit*>();
+    QLineEdit* editor = TypeIntoColumnFive("typed");
     ASSERT_NE(editor, nullptr);
-    QTest::keyClicks(editor, "typed");
     parent.messages.clear();
     ClickCell(2, 2);
     Settle();
@@ -825,12 +829,7 @@ TEST_F(ListTest, OwnerChangesReportNothing)
         facade->AddOperateBtn(r, 7, L"Go", 40, ButtonSkin(), 30, 20);
     }
     facade->InsertColumnCheck(0, ListCheckSkinRecord());
-    facade->SetItemEditable(1, 5);
-    DoubleClickCell(1, 5);
-    QLineEdit* editor = list->viewport()->findChild<QLineEdit*>();
-    ASSERT_NE(editor, nullptr);
-    QTest::keyClick(editor, Qt::Key_Escape);
-    Settle();
+    ASSERT_NO_FATAL_FAILURE(ArmColumnFiveEdit());
     parent.messages.clear();
     sink.calls.clear();
 
@@ -1148,13 +1147,7 @@ TEST_F(ListOwner, MayDeleteTheListInsideEachNotification)
 {
     auto clickButton = [this] { testutil::Click(CellWidgets<CSFQTButton>(1, 7).value(0)); };
     // Types into the column-5 editor of row 1; the edit is committed by what follows.
-    auto typeIntoColumnFive = [this] {
-        facade->SetItemEditable(1, 5);
-        DoubleClickCell(1, 5);
-        QLineEdit* editor = list->viewport()->findChild<QLineEdit*>();
-        ASSERT_NE(editor, nullptr);
-        QTest::keyClicks(editor, "typed");
-    };
+    auto typeIntoColumnFive = [this] { ASSERT_NE(TypeIntoColumnFive("typed"), nullptr); };
     const struct
     {
         const char* on;  // the notification the owner deletes the list in

@@ -29,6 +29,8 @@
 
 namespace {
 
+// Logs every report, with its values, through Heard, which an owner that answers reports
+// overrides.
 struct RecordingSink : ISFVideoWindowEvent
 {
     std::vector<std::string> log;
@@ -39,19 +41,20 @@ struct RecordingSink : ISFVideoWindowEvent
             line += " " + std::to_string(v);
         log.push_back(line);
     }
-    void OnLayoutChanged() override { Add("layout", {}); }
-    void OnBnClickedVideoClose(int index, int id) override { Add("close", {index, id}); }
-    void OnBnClickedVideoSnap(int index, int id) override { Add("snap", {index, id}); }
+    virtual void Heard(const std::string& what, std::initializer_list<int> values) { Add(what, values); }
+    void OnLayoutChanged() override { Heard("layout", {}); }
+    void OnBnClickedVideoClose(int index, int id) override { Heard("close", {index, id}); }
+    void OnBnClickedVideoSnap(int index, int id) override { Heard("snap", {index, id}); }
     void OnBnClickedVideoRecord(int index, int id, int checked) override
     {
-        Add("record", {index, id, checked});
+        Heard("record", {index, id, checked});
     }
-    void OnBnClickedVideoProperty(int index, int id) override { Add("property", {index, id}); }
-    void OnFocusWndChanged(int newId, int oldId) override { Add("focus", {newId, oldId}); }
-    void OnSubWndExchanged(int a, int b) override { Add("exchange", {a, b}); }
-    void OnSubWinBoundChanged(int id) override { Add("bound", {id}); }
-    void VideoWidow_OnLButtonDown(int index, int id, POINT& /*pt*/) override { Add("down", {index, id}); }
-    void VideoWidow_OnLButtonUp(int index, int id, POINT& /*pt*/) override { Add("up", {index, id}); }
+    void OnBnClickedVideoProperty(int index, int id) override { Heard("property", {index, id}); }
+    void OnFocusWndChanged(int newId, int oldId) override { Heard("focus", {newId, oldId}); }
+    void OnSubWndExchanged(int a, int b) override { Heard("exchange", {a, b}); }
+    void OnSubWinBoundChanged(int id) override { Heard("bound", {id}); }
+    void VideoWidow_OnLButtonDown(int index, int id, POINT& /*pt*/) override { Heard("down", {index, id}); }
+    void VideoWidow_OnLButtonUp(int index, int id, POINT& /*pt*/) override { Heard("up", {index, id}); }
     bool Has(const std::string& line) const { return std::find(log.begin(), log.end(), line) != log.end(); }
 };
 
@@ -344,12 +347,7 @@ TEST_F(VideoWindowOwner, OwnerMayDeleteTheWindowFromAnyReport)
 {
     struct Closer : RecordingSink
     {
-        void OnLayoutChanged() override { Heard("layout", {}); }
-        void OnFocusWndChanged(int newId, int oldId) override { Heard("focus", {newId, oldId}); }
-        void OnSubWndExchanged(int a, int b) override { Heard("exchange", {a, b}); }
-        void OnSubWinBoundChanged(int id) override { Heard("bound", {id}); }
-        void VideoWidow_OnLButtonUp(int index, int id, POINT& /*pt*/) override { Heard("up", {index, id}); }
-        void Heard(const std::string& what, std::initializer_list<int> values)
+        void Heard(const std::string& what, std::initializer_list<int> values) override
         {
             Add(what, values);
             if (victim && what == trigger)
@@ -469,11 +467,7 @@ TEST_F(VideoWindowOwner, MoveWindowFromAReportReportsTheLayoutInsideTheCall)
             if (deletes == Deletes::InTheLayoutReport && moving)
                 delete std::exchange(victim, nullptr);
         }
-        void OnFocusWndChanged(int newId, int oldId) override { Heard("focus", {newId, oldId}); }
-        void OnSubWndExchanged(int a, int b) override { Heard("exchange", {a, b}); }
-        void OnSubWinBoundChanged(int id) override { Heard("bound", {id}); }
-        void VideoWidow_OnLButtonUp(int index, int id, POINT& /*pt*/) override { Heard("up", {index, id}); }
-        void Heard(const std::string& what, std::initializer_list<int> values)
+        void Heard(const std::string& what, std::initializer_list<int> values) override
         {
             Add(what, values);
             if (what != trigger || !victim || moved)
