@@ -273,7 +273,7 @@ void CMainPageEventImp::CreateInputs()
     }
 
     CreateRecorderInputs(checkSkin, smallCombo);
-    CreateDecodeInputs(smallCombo, wideCombo);
+    CreateDecodeInputs(wideCombo);
     CreateSearchButton();
 }
 
@@ -315,7 +315,7 @@ void CMainPageEventImp::CreateRecorderInputs(ImageCheckBox& checkSkin, ImageComb
     }
 }
 
-void CMainPageEventImp::CreateDecodeInputs(ImageComboBoxStyle& smallCombo, ImageComboBoxStyle& wideCombo)
+void CMainPageEventImp::CreateDecodeInputs(ImageComboBoxStyle& wideCombo)
 {
     void* parent = ParentUI();
     CMainPageControls& c = m_ctl;

@@ -142,7 +142,7 @@ private:
     // The parts of CreateInputs, in the order they run: the recorder row (disk and input
     // counts, frame rate), the decoding row (load, resolution), and "Search".
     void CreateRecorderInputs(ImageCheckBox& checkSkin, ImageComboBoxStyle& smallCombo);
-    void CreateDecodeInputs(ImageComboBoxStyle& smallCombo, ImageComboBoxStyle& wideCombo);
+    void CreateDecodeInputs(ImageComboBoxStyle& wideCombo);
     void CreateSearchButton();
     void CreateCounterBar();
     void CreateResultSlots();

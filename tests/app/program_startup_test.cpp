@@ -162,8 +162,9 @@ TEST_F(TessalyProgram, StyleSheetAndPicturesThatCannotBeReadStillLetTheWindowSho
         const QString skin = Path("Skin");
         const QStringList odd = {Path("Style.css"), skin + QStringLiteral("/ip2.png")};
         ASSERT_TRUE(QFile::remove(Path("Style.css")));
-        if (QFileInfo(skin).isSymLink())
+        if (QFileInfo(skin).isSymLink()) {
             ASSERT_TRUE(OwnSkinFolderWithoutIcon(skin));
+        }
         for (const QString& file : odd) {
             if (kind[0] == 'F') {
                 ASSERT_EQ(0, ::mkfifo(QFile::encodeName(file).constData(), 0600));
@@ -197,10 +198,11 @@ TEST_F(TessalyProgram, SkinFolderThatCannotBeUsedIsNamedOnStandardError)
         SCOPED_TRACE(kind);
         const QString skin = Path("Skin");
         ASSERT_TRUE(QFile::remove(skin));
-        if (kind[2] == 'f')
+        if (kind[2] == 'f') {
             ASSERT_TRUE(QFile(skin).open(QIODevice::WriteOnly));
-        else if (kind[2] == 'd')
+        } else if (kind[2] == 'd') {
             ASSERT_TRUE(QFile::link(Path("gone"), skin));
+        }
         const ProgramRun r = Start({});
         ASSERT_TRUE(r.finished) << r.err.toStdString();
         EXPECT_EQ(0, r.exitCode) << r.err.toStdString();
