@@ -20,7 +20,6 @@
 #include <QWheelEvent>
 
 #include <algorithm>
-#include <memory>
 #include <string>
 #include <utility>
 
@@ -63,8 +62,8 @@ CSFQTComboBox::CSFQTComboBox(ISFComboBoxEvent* pEvent)
     connect(this, &QComboBox::textActivated, this, &CSFQTComboBox::OnChoiceDone);
 }
 
-// A choice still held goes unreported: the combo is gone.
-CSFQTComboBox::~CSFQTComboBox() { m_pEvent = nullptr; }
+// A choice still held goes unreported: the held reports go with the combo.
+CSFQTComboBox::~CSFQTComboBox() = default;
 
 int CSFQTComboBox::Create(DWORD style, const RECT& rc, void* parentUI, UINT id)
 {
@@ -182,7 +181,7 @@ void CSFQTComboBox::OnSelectChanged(int sel)
         // Not from an event on the combo itself: a choice in the open list, which the toolkit
         // ends with "activated". Should that never come, the choice is let go from the event
         // loop.
-        m_choiceHold = std::make_unique<CSFQTHeldReports::Hold>(m_reports);
+        m_reports.OpenLaterHold();
         QMetaObject::invokeMethod(this, &CSFQTComboBox::OnChoiceDone, Qt::QueuedConnection);
     }
     m_reports.Send([this, sel] {
@@ -191,11 +190,7 @@ void CSFQTComboBox::OnSelectChanged(int sel)
     });
 }
 
-void CSFQTComboBox::OnChoiceDone()
-{
-    // Let go from here, not from the member: the report may delete the combo.
-    const std::unique_ptr<CSFQTHeldReports::Hold> done = std::move(m_choiceHold);
-}
+void CSFQTComboBox::OnChoiceDone() { m_reports.EndLaterHold(); }
 
 bool CSFQTComboBox::event(QEvent* event)
 {

@@ -22,8 +22,6 @@
 #include <QPixmap>
 #include <QRect>
 
-#include <memory>
-
 class QEnterEvent;
 class QEvent;
 class QFocusEvent;
@@ -132,7 +130,7 @@ private:
     int m_bListOpen;
     int m_nOriginStyle;
     int m_nOwnerChange;  // running CSFQTOwnerChange marks: the owner's own change
+    // Held in event(), and after a choice made in the open list until the toolkit has finished
+    // it (a later hold).
     CSFQTHeldReports m_reports;
-    // Open from a choice made in the open list until the toolkit has finished it.
-    std::unique_ptr<CSFQTHeldReports::Hold> m_choiceHold;
 };

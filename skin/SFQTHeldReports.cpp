@@ -2,6 +2,33 @@
 
 #include <utility>
 
+CSFQTHeldReports::CSFQTHeldReports(QObject* control) : m_control(control) {}
+
+CSFQTHeldReports::~CSFQTHeldReports()
+{
+    m_pending.clear();
+    m_pLaterHold.reset();
+}
+
+bool CSFQTHeldReports::OpenLaterHold()
+{
+    if (m_pLaterHold)
+        return false;
+    m_pLaterHold = std::make_unique<Hold>(*this);
+    return true;
+}
+
+bool CSFQTHeldReports::EndLaterHold()
+{
+    if (!m_pLaterHold)
+        return true;
+    const CSFQTDeleteGuard guard(m_control);
+    // Taken off first: its reports may delete the control and this queue with it.
+    std::unique_ptr<Hold> hold = std::move(m_pLaterHold);
+    hold.reset();
+    return !guard.IsDeleted();
+}
+
 void CSFQTHeldReports::Send(std::function<void()> report)
 {
     if (m_nHolds > 0)

@@ -20,11 +20,14 @@
 #include <cstddef>
 #include <deque>
 #include <functional>
+#include <memory>
 
 class CSFQTHeldReports
 {
 public:
-    explicit CSFQTHeldReports(QObject* control) : m_control(control) {}
+    explicit CSFQTHeldReports(QObject* control);
+    // Reports still held when the control is destroyed go unsent.
+    ~CSFQTHeldReports();
     CSFQTHeldReports(const CSFQTHeldReports&) = delete;
     CSFQTHeldReports& operator=(const CSFQTHeldReports&) = delete;
 
@@ -69,8 +72,20 @@ public:
         std::size_t m_first;  // where the call's reports start in the queue
     };
 
+    // A hold that outlives the frame that opens it, for reports raised where the control has
+    // no handler of its own on the stack (inside another widget's events): open until
+    // EndLaterHold, which the caller makes when the toolkit is done and also posts to the event
+    // loop, so that the reports go out at the latest there. True when this call opened it,
+    // false when it was open already.
+    bool OpenLaterHold();
+    bool LaterHoldOpen() const { return m_pLaterHold != nullptr; }
+    // Ends the later hold: its reports go out, oldest first, unless another hold is still
+    // open; false when one of them deleted the control. Nothing open: true.
+    bool EndLaterHold();
+
 private:
     QObject* m_control;
     int m_nHolds = 0;
     std::deque<std::function<void()>> m_pending;
+    std::unique_ptr<Hold> m_pLaterHold;
 };

@@ -63,7 +63,6 @@ CSFQTListCtrl::CSFQTListCtrl(ISFListCtrlEvent* pEvent)
       m_pendingDoubleClick(-1, -1),
       m_nPartsAfterSweep(0),
       m_editReports(this),
-      m_bClosing(false),
       m_bRowsMarked(false)
 {
     CSFQTListHeader* header = new CSFQTListHeader(this);
@@ -92,12 +91,8 @@ CSFQTListCtrl::CSFQTListCtrl(ISFListCtrlEvent* pEvent)
     connect(header, &CSFQTListHeader::SectionClickDone, this, &CSFQTListCtrl::OnHeaderClicked);
 }
 
-CSFQTListCtrl::~CSFQTListCtrl()
-{
-    // Edit reports still held go with the list, unsent.
-    m_bClosing = true;
-    m_pEditHold.reset();
-}
+// Edit reports still held go with the list, unsent.
+CSFQTListCtrl::~CSFQTListCtrl() = default;
 
 // ---- Facade -----------------------------------------------------------------------------
 
@@ -791,7 +786,7 @@ bool CSFQTListCtrl::eventFilter(QObject* watched, QEvent* event)
     // Watched on the application while edit reports are held. Only at a window's own input
     // event, before it is handed to the widget under it: an owner deleting the list there
     // leaves no widget of the list in the middle of its handling.
-    if (m_pEditHold && watched && watched->isWindowType() && event->isInputEvent()) {
+    if (m_editReports.LaterHoldOpen() && watched && watched->isWindowType() && event->isInputEvent()) {
         if (!SendHeldEditReports())
             return false;
     }
@@ -982,17 +977,14 @@ void CSFQTListCtrl::SendToParent(int msg, int code, WPARAM data, LPARAM id)
 
 void CSFQTListCtrl::HoldEditReport(const NMLISTVIEW& record)
 {
-    if (!m_pEditHold) {
+    if (m_editReports.OpenLaterHold()) {
         // Ended from the event loop once the commit is over, or earlier at the next input
         // event or report, whichever comes first.
-        m_pEditHold = std::make_unique<CSFQTHeldReports::Hold>(m_editReports);
         QCoreApplication::instance()->installEventFilter(this);
         QMetaObject::invokeMethod(
             this, [this] { SendHeldEditReports(); }, Qt::QueuedConnection);
     }
     m_editReports.Send([this, record] {
-        if (m_bClosing)
-            return;
         NMLISTVIEW sent = record;
         DeliverToParent(static_cast<int>(WM_NOTIFY), NotifyEdited, reinterpret_cast<WPARAM>(&sent),
                         static_cast<LPARAM>(m_nID));
@@ -1001,14 +993,10 @@ void CSFQTListCtrl::HoldEditReport(const NMLISTVIEW& record)
 
 bool CSFQTListCtrl::SendHeldEditReports()
 {
-    if (!m_pEditHold)
+    if (!m_editReports.LaterHoldOpen())
         return true;
     QCoreApplication::instance()->removeEventFilter(this);
-    const CSFQTDeleteGuard guard(this);
-    // The hold is taken off the list before it ends: the reports it sends may delete the list.
-    std::unique_ptr<CSFQTHeldReports::Hold> hold = std::move(m_pEditHold);
-    hold.reset();
-    return !guard.IsDeleted();
+    return m_editReports.EndLaterHold();
 }
 
 void CSFQTListCtrl::DeliverToParent(int msg, int code, WPARAM data, LPARAM id)

@@ -38,7 +38,6 @@
 #include <QStringList>
 #include <QTableWidget>
 
-#include <memory>
 #include <vector>
 
 class CSFQTButton;
@@ -307,8 +306,6 @@ private:
     QPoint m_pendingDoubleClick;          // (column, row) of the double click to report after it
     QPersistentModelIndex m_pendingEdit;  // the column-5 cell to edit after that report
     size_t m_nPartsAfterSweep;            // parts kept by the last ForgetDeadParts
-    CSFQTHeldReports m_editReports;       // code-10 reports, held while m_pEditHold lives
-    std::unique_ptr<CSFQTHeldReports::Hold> m_pEditHold;
-    bool m_bClosing;     // in the destructor: held reports go unsent
-    bool m_bRowsMarked;  // SetRowColor has marked a row since the list was last emptied
+    CSFQTHeldReports m_editReports;       // code-10 reports, held in a later hold
+    bool m_bRowsMarked;                   // SetRowColor has marked a row since the list was last emptied
 };

@@ -63,4 +63,49 @@ TEST(HeldReportsOwner, AReportThatDeletesTheControlStopsTheRest)
     EXPECT_EQ("ab", sent);
 }
 
+// A later hold outlives the frame that opened it: its reports wait for EndLaterHold (or an
+// inner hold's end does not send them), go out once, and stop at a report that deletes the
+// control; reports still held when the control is destroyed go unsent.
+TEST(HeldReportsOwner, ALaterHoldSendsAtItsEndOrNotAtAll)
+{
+    {
+        Control c;
+        std::string sent;
+        EXPECT_TRUE(c.reports.OpenLaterHold());
+        EXPECT_FALSE(c.reports.OpenLaterHold());  // open already
+        c.reports.Send([&sent] { sent += 'a'; });
+        {
+            const CSFQTHeldReports::Hold inner(c.reports);
+            c.reports.Send([&sent] { sent += 'b'; });
+        }
+        EXPECT_EQ("", sent);
+        EXPECT_TRUE(c.reports.EndLaterHold());
+        EXPECT_EQ("ab", sent);
+        EXPECT_FALSE(c.reports.LaterHoldOpen());
+        EXPECT_TRUE(c.reports.EndLaterHold());  // nothing open
+        EXPECT_EQ("ab", sent);
+    }
+    {
+        auto* c = new Control;
+        std::string sent;
+        c->reports.OpenLaterHold();
+        c->reports.Send([&sent, c] {
+            sent += 'a';
+            delete c;
+        });
+        c->reports.Send([&sent] { sent += 'b'; });
+        EXPECT_FALSE(c->reports.EndLaterHold());
+        EXPECT_EQ("a", sent);
+    }
+    {
+        std::string sent;
+        {
+            Control c;
+            c.reports.OpenLaterHold();
+            c.reports.Send([&sent] { sent += 'a'; });
+        }
+        EXPECT_EQ("", sent);
+    }
+}
+
 }  // namespace
