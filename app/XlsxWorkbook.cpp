@@ -3,6 +3,8 @@
 // namespace prefix, since writers differ in the prefixes they use.
 #include "app/XlsxWorkbook.h"
 
+#include "base/compat/sf_winapi.h"
+#include "base/sf_date_time.h"
 #include "base/xml_file.h"
 
 #include <archive.h>
@@ -163,25 +165,6 @@ int EscapedUnit(const std::string& text, std::size_t at)
     return unit;
 }
 
-void AppendUtf8(std::string& out, std::uint32_t cp)
-{
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
 // A text with the format's escapes decoded: "_xHHHH_" (hexadecimal, either case) is that
 // UTF-16 unit, so "_x000A_" a line break and "_x005F_" the '_' that keeps a written
 // "_x0020_" as it is; two escapes of a surrogate pair are one character. A lone surrogate
@@ -212,7 +195,8 @@ std::string DecodeEscapes(const std::string& text)
         } else if (cp >= 0xDC00 && cp <= 0xDFFF) {
             cp = 0xFFFD;
         }
-        AppendUtf8(out, cp);
+        const wchar_t unitText[] = {static_cast<wchar_t>(cp), L'\0'};
+        out += sfwin::WideToUtf8(unitText, 1);
     }
     return out;
 }
@@ -291,17 +275,6 @@ constexpr double kMsPerDay = 86400000.0;
 constexpr double kDateEnd = 2958466.0;
 // 1904-01-01 as the automation interface counts days.
 constexpr double kDate1904 = 1462.0;
-
-// Days since 1970-01-01 of a day of the proleptic Gregorian calendar.
-long long DaysFromCivil(long long y, unsigned m, unsigned d)
-{
-    y -= m <= 2;
-    const long long era = (y >= 0 ? y : y - 399) / 400;
-    const unsigned yoe = static_cast<unsigned>(y - era * 400);
-    const unsigned doy = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + d - 1;
-    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + static_cast<long long>(doe) - 719468;
-}
 
 // Days from 1899-12-30 rounded to whole milliseconds; false outside the dates a cell shows.
 bool ToDateValue(double days, double& value)
@@ -398,7 +371,7 @@ bool ParseIsoDate(const std::string& written, double& value)
     if (text.size() > 10 && (text[10] != 'T' || !ParseIsoTime(text, 11, fraction)))
         return false;
     const long long days =
-        DaysFromCivil(y, static_cast<unsigned>(m), static_cast<unsigned>(d)) - DaysFromCivil(1899, 12, 30);
+        SF_SOFT_BASE::SFDaysFromCivil(y, m, d) - SF_SOFT_BASE::SFDaysFromCivil(1899, 12, 30);
     return ToDateValue(static_cast<double>(days) + fraction, value);
 }
 

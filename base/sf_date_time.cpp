@@ -84,4 +84,15 @@ DWORD SFDateTimeToSeconds(int year, int month, int day, int hour, int minute, in
     return ToSeconds(year, month, day, hour, minute, second);
 }
 
+std::int64_t SFDaysFromCivil(std::int64_t year, int month, int day)
+{
+    // Counted in eras of 400 years (146,097 days), from years that begin in March.
+    const std::int64_t y = year - (month <= 2);
+    const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
+    const std::int64_t yoe = y - era * 400;
+    const std::int64_t doy = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
+    const std::int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + doe - 719468;
+}
+
 }  // namespace SF_SOFT_BASE

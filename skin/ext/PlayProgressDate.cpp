@@ -1,5 +1,7 @@
 #include "skin/ext/PlayProgressDate.h"
 
+#include "base/sf_date_time.h"
+
 #include <algorithm>
 #include <ctime>
 
@@ -13,18 +15,9 @@ bool LocalTime(std::int64_t t, std::tm* out)
     return localtime_r(&tt, out) != nullptr;
 }
 
-// Days since 1970-01-01 of a proleptic Gregorian date.
-std::int64_t DaysFromCivil(std::int64_t y, int m, int d)
-{
-    y -= m <= 2;
-    const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
-    const std::int64_t yoe = y - era * 400;
-    const std::int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    const std::int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + doe - 719468;
-}
-
 }  // namespace
+
+using SF_SOFT_BASE::SFDaysFromCivil;
 
 PlayProgressDate PlayProgressDate::FromTime(std::int64_t t)
 {
@@ -69,8 +62,8 @@ std::int64_t SecondsFromDay(std::int64_t t, const PlayProgressDate& day)
 {
     int seconds = 0;
     const PlayProgressDate date = PlayProgressDate::FromTime(t, &seconds);
-    const std::int64_t days =
-        DaysFromCivil(date.nYear, date.nMonth, date.nDay) - DaysFromCivil(day.nYear, day.nMonth, day.nDay);
+    const std::int64_t days = SFDaysFromCivil(date.nYear, date.nMonth, date.nDay) -
+                              SFDaysFromCivil(day.nYear, day.nMonth, day.nDay);
     return days * 86400 + seconds;
 }
 

@@ -583,6 +583,24 @@ TEST(SoftBaseDateTime, ToSecondsClampsAt2037AndNeverGoesNegative)
     EXPECT_EQ(2000000000u, SFDateTimeToSeconds(back));
 }
 
+// Days are counted on the proleptic Gregorian calendar across month, leap-day and century
+// ends, before 1970 and before year 0 as well.
+TEST(SoftBaseDateTime, DaysFromCivilCountsEveryCalendarDay)
+{
+    const struct
+    {
+        std::int64_t y;
+        int m, d;
+        std::int64_t days;
+    } cases[] = {
+        {1970, 1, 1, 0},      {1970, 3, 1, 59},    {1969, 12, 31, -1},    {1899, 12, 30, -25569},
+        {2000, 2, 29, 11016}, {2000, 3, 1, 11017}, {1900, 3, 1, -25508},  {2024, 2, 29, 19782},
+        {2024, 3, 1, 19783},  {0, 3, 1, -719468},  {-1, 12, 31, -719529}, {9999, 12, 31, 2932896},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SFDaysFromCivil(c.y, c.m, c.d), c.days) << c.y << "-" << c.m << "-" << c.d;
+}
+
 TEST(SoftBaseDateTime, SixIntFormRejectsOutOfRangeFields)
 {
     struct Case
